@@ -1,0 +1,39 @@
+// Headers that nearly every file needs. None of our own: an edit to one would rebuild everything.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <coroutine>
+#include <deque>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <set>
+#include <span>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QEasingCurve>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimeZone>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>

@@ -1,0 +1,43 @@
+#include "App/Application.h"
+
+#include "Platform/Core/BuildInfo.h"
+#include "Platform/Scene/Templates.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmora_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_QEVPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
+
+namespace Velmora::App {
+namespace {
+
+constexpr QSize SmallestWindow{320, 320};
+
+} // namespace
+
+void Application::PrepareProcess()
+{
+    QCoreApplication::setApplicationName("velmora-parent");
+    QCoreApplication::setApplicationVersion(BuildInfo::Version());
+    QGuiApplication::setApplicationDisplayName("Velmora Parent");
+    QGuiApplication::setDesktopFileName("velmora-parent");
+    // The other backend crashes on a machine without an audio device.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
+Application::Application(QSize size)
+    : Stage({"Velmora.App", "Velmora.QEV", "Velmora.Common", "Velmora.Platform"}, size)
+{
+    Window()->setMinimumSize(SmallestWindow);
+}
+
+void Application::Launch()
+{
+    Instantiate("RootScene", Root());
+}
+
+} // namespace Velmora::App

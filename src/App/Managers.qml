@@ -1,0 +1,9 @@
+pragma ComponentBehavior: Bound
+import Velmora.QEV
+
+// The start-up object. Managers are created in this order, and then initialised in it.
+GameInit {
+    managerPrefabs: [
+        Prefab { name: "EventManager"; EventManager {} }
+    ]
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Velmora.App
+
+Item {
+    anchors.fill: parent
+
+    Managers {}
+}

@@ -1,0 +1,3 @@
+#include "Platform/Scene/Prefab.h"
+
+#include "moc_Prefab.cpp"

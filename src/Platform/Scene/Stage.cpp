@@ -1,0 +1,126 @@
+#include "Platform/Scene/Stage.h"
+
+#include "Platform/Async/Task.h"
+#include "Platform/Core/AppStatic.h"
+#include "Platform/Scene/Lifecycle.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace Velmora {
+namespace {
+
+Stage* instance = nullptr;
+
+/// Parent of what was destroyed and awaits the end of the frame.
+AppStatic<QObject> graveyard;
+
+void EmptyGraveyard()
+{
+    while (!graveyard->children().isEmpty())
+        delete graveyard->children().constFirst();
+}
+
+} // namespace
+
+Stage::Stage(QStringList modules, QSize size)
+    : m_modules(std::move(modules))
+    , m_engine(std::make_unique<QQmlEngine>())
+    , m_window(std::make_unique<QQuickWindow>())
+    , m_root(new QQuickItem(m_window->contentItem()))
+{
+    instance = this;
+    m_engine->addImportPath("qrc:/qt/qml");
+    m_engine->setIncubationController(m_window->incubationController());
+
+    const auto fitRoot = [this] { m_root->setSize(m_window->size()); };
+    connect(Window(), &QWindow::widthChanged, m_root, fitRoot);
+    connect(Window(), &QWindow::heightChanged, m_root, fitRoot);
+    connect(Window(), &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+    m_window->resize(size);
+    fitRoot();
+    m_window->installEventFilter(this);
+}
+
+Stage::~Stage()
+{
+    Lifecycle::ForEachBelow(m_root, [](Lifecycle& lifecycle) { lifecycle.OnApplicationQuit(); });
+    m_window->removeEventFilter(this);
+    disconnect(Window(), nullptr, this, nullptr);
+    Destroy(m_root);
+    EmptyGraveyard();
+    AbandonAllTasks();
+    ResetAppStatics();
+    m_window.reset();
+    m_engine.reset();
+    instance = nullptr;
+}
+
+Stage* Stage::Instance()
+{
+    return instance;
+}
+
+QQmlComponent* Stage::FindTemplate(const QString& fileName)
+{
+    if (QQmlComponent* known = m_templates.value(fileName))
+        return known;
+    for (QString module : std::as_const(m_modules)) {
+        const QString path = ":/qt/qml/" + module.replace('.', '/') + '/' + fileName;
+        if (QFile::exists(path))
+            return m_templates[fileName] = new QQmlComponent(Engine(), QUrl("qrc" + path), Engine());
+    }
+    return nullptr;
+}
+
+QObject* Stage::FindByTag(const QString& tag) const
+{
+    QObject* found = m_root->findChild<QObject*>(tag);
+    return IsAlive(found) ? found : nullptr;
+}
+
+void Stage::SetPaused(bool paused)
+{
+    if (std::exchange(m_paused, paused) != paused)
+        Lifecycle::ForEachBelow(m_root, [paused](Lifecycle& lifecycle) { lifecycle.OnApplicationPause(paused); });
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back))
+            emit backKeyReleased();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (const auto* mouse = static_cast<QMouseEvent*>(event); mouse->button() == Qt::LeftButton)
+            emit pointerReleased(mouse->position());
+    } else if (event->type() == QEvent::TouchEnd) {
+        if (const auto& points = static_cast<QTouchEvent*>(event)->points(); !points.isEmpty())
+            emit pointerReleased(points.first().position());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Stage::Discard(QObject* object)
+{
+    object->setParent(&*graveyard);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        // The item moves to a hidden stand-in for its parent, so that bindings to `parent` stay valid to the end.
+        auto* standIn = new QQuickItem;
+        standIn->setParent(&*graveyard);
+        standIn->setVisible(false);
+        if (item->parentItem())
+            standIn->setSize(item->parentItem()->size());
+        item->setVisible(false);
+        item->setParentItem(standIn);
+    }
+    FrameLoop::Post(FramePhase::Deletions, &EmptyGraveyard);
+}
+
+} // namespace Velmora
+
+#include "moc_Stage.cpp"

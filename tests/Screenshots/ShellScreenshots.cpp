@@ -1,0 +1,7 @@
+#include "Support/AppTest.h"
+
+namespace Velmora::Testing {
+
+using ShellScreenshots = AppTest;
+
+} // namespace Velmora::Testing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Support/SceneTest.h"
+
+namespace Velmora::Testing {
+
+/// A test of the real app, from its root scene on.
+class AppTest : public SceneTest {
+public:
+    /// Starts the app and runs frames until its managers are initialised.
+    void Launch();
+    /// Quits and launches again in the same home.
+    void Restart();
+};
+
+} // namespace Velmora::Testing

@@ -1,0 +1,65 @@
+#include "App/Application.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Core/AppStatic.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+// Memory that system libraries keep until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QSGTexture::QSGTexture\n"
+           "leak:^g_malloc$\n"
+           "leak:libpulse.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:QVideoFrameFormat::QVideoFrameFormat\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:swrast_dri.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=12:handle_abort=1:print_legend=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+namespace {
+
+/// Keeps even a test without a fixture from leaving state to the next one.
+class StateReset : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        Velmora::AbandonAllTasks();
+        Velmora::ResetAppStatics();
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QTemporaryDir runtime;
+    // VELMORA_TEST_PLATFORM=xcb shows the tests in a real window.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VELMORA_TEST_PLATFORM", "offscreen").toUtf8());
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("TZ", "UTC");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new StateReset);
+    Velmora::App::Application::PrepareProcess();
+    const QGuiApplication process(argc, argv);
+    return RUN_ALL_TESTS();
+}

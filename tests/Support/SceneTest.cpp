@@ -1,0 +1,341 @@
+#include "Support/SceneTest.h"
+
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Format.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+// What Qt's own test library uses to hand events to a window as the system would, here with our timestamps.
+#include <qpa/qwindowsysteminterface.h>
+
+namespace Velmora::Testing {
+namespace {
+
+using System = QWindowSystemInterface;
+using AtOnce = QWindowSystemInterface::SynchronousDelivery;
+
+ulong Timestamp()
+{
+    static constexpr double Origin = 1000;
+    return static_cast<ulong>((Origin + Clock::RealTime()) * 1000);
+}
+
+void CollectVisible(QQuickItem* item, QList<QQuickItem*>& items)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    items.append(item);
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        CollectVisible(child, items);
+}
+
+QString AccessibleName(QQuickItem* item)
+{
+    for (const QObject* child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("name").toString();
+    }
+    return {};
+}
+
+QString TextOf(QQuickItem* item)
+{
+    if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit"))
+        return {};
+    const QString text = item->property("text").toString();
+    const QVariant format = item->property("textFormat");
+    return format.isValid() && format.toInt() != Qt::PlainText ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                                               : text;
+}
+
+bool IsInView(const QQuickItem* item, QPointF scenePosition)
+{
+    for (const QQuickItem* above = item; above; above = above->parentItem()) {
+        const bool confines = above == item || above->clip() || !above->parentItem();
+        if (confines && !above->contains(above->mapFromScene(scenePosition)))
+            return false;
+    }
+    return true;
+}
+
+/// Whether a press on the item's centre would go to a control that has nothing to do with it.
+bool IsCovered(QQuickItem* item, const QList<QQuickItem*>& paintOrder)
+{
+    const QPointF centre = SceneTest::CentreOf(item);
+    for (auto above = paintOrder.rbegin(); above != paintOrder.rend() && *above != item; ++above) {
+        const QQuickItem* other = *above;
+        const bool takesPresses = other->isEnabled() && (other->acceptedMouseButtons() & Qt::LeftButton)
+                                  && !other->inherits("QQuickText") && !other->inherits("QQuickFlickable");
+        const bool isOwnTapArea = item->isAncestorOf(other) || other->parentItem()->isAncestorOf(item);
+        const bool isLayer
+            = other->width() >= item->window()->width() / 2 && other->height() >= item->window()->height() / 2;
+        if (takesPresses && !item->isAncestorOf(other) && (isLayer || !isOwnTapArea) && IsInView(other, centre))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+App::Application& SceneTest::Stage()
+{
+    if (!m_app) {
+        QSize size = App::Application::PhoneSize;
+        if (const int width = qEnvironmentVariableIntValue("VELMORA_TEST_WIDTH"))
+            size.setWidth(width);
+        m_app = std::make_unique<App::Application>(size);
+        m_app->Window()->show();
+        m_app->Window()->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_app->Window()));
+        ProcessEvents();
+    }
+    return *m_app;
+}
+
+void SceneTest::CloseStage()
+{
+    m_app.reset();
+}
+
+void SceneTest::FinishFrame()
+{
+    // Layouts settle when the window prepares a picture, which must not depend on how fast the test runs.
+    if (m_app) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(m_app->Window(), &request);
+    }
+}
+
+QQmlComponent* SceneTest::Compile(const QString& qml)
+{
+    auto* component = new QQmlComponent(Stage().Engine(), Stage().Engine());
+    component->setData("import QtQuick; import QtQuick.Layouts; import Velmora.App; " + qml.toUtf8(),
+                       QUrl("qrc:/test/Inline.qml"));
+    return component;
+}
+
+QList<QQuickItem*> SceneTest::VisibleItems()
+{
+    QList<QQuickItem*> items;
+    CollectVisible(Stage().Root(), items);
+    return items;
+}
+
+QStringList SceneTest::VisibleTexts()
+{
+    QStringList texts;
+    for (QQuickItem* item : VisibleItems())
+        texts << TextOf(item) << AccessibleName(item);
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    return texts;
+}
+
+QList<QQuickItem*> SceneTest::FindAll(const QString& name)
+{
+    const QList<QQuickItem*> visible = VisibleItems();
+    using Naming = QString (*)(QQuickItem*);
+    for (const Naming nameOf :
+         {Naming(&AccessibleName), +[](QQuickItem* item) { return item->objectName(); }, &TextOf}) {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : visible) {
+            // A control's own label is not a second match.
+            if (nameOf(item) == name && (found.isEmpty() || !found.last()->isAncestorOf(item)))
+                found.append(item);
+        }
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QQuickItem* SceneTest::Find(const QString& name)
+{
+    QList<QQuickItem*> found = FindAll(name);
+    const QList<QQuickItem*> visible = VisibleItems();
+    std::ranges::stable_partition(found, [](QQuickItem* item) { return !item->inherits("QQuickText"); });
+    std::ranges::stable_partition(found, [&](QQuickItem* item) { return !IsCovered(item, visible); });
+    return found.value(0);
+}
+
+bool SceneTest::Shows(const QString& fragment)
+{
+    return !VisibleTexts().filter(fragment).isEmpty();
+}
+
+testing::AssertionResult SceneTest::Sees(const QString& fragment, double seconds)
+{
+    if (RunUntil([&] { return Shows(fragment); }, seconds))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fragment << " is not among: " << VisibleTexts().join(" | ");
+}
+
+testing::AssertionResult SceneTest::SeesNo(const QString& fragment, double seconds)
+{
+    if (RunUntil([&] { return !Shows(fragment); }, seconds))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fragment << " is still among: " << VisibleTexts().join(" | ");
+}
+
+QQuickItem* SceneTest::FindTappable(const QString& name)
+{
+    QQuickItem* item = Find(name);
+    if (!item || !item->isEnabled())
+        return nullptr;
+    if (IsInView(item, CentreOf(item)) && !IsCovered(item, VisibleItems()))
+        return item;
+    ScrollTo(item);
+    return nullptr;
+}
+
+void SceneTest::Tap(const QString& name)
+{
+    QQuickItem* item = nullptr;
+    std::optional<QPointF> lastCentre;
+    const auto isAtRest = [&] {
+        item = FindTappable(name);
+        const auto centre = item ? std::optional(CentreOf(item)) : std::nullopt;
+        return std::exchange(lastCentre, centre) == centre && item;
+    };
+    if (!RunUntil(isAtRest)) {
+        const QString reason = !Find(name) ? "missing" : !Find(name)->isEnabled() ? "disabled" : "covered or moving";
+        throw std::runtime_error(
+            Format("Cannot tap {0}: it is {1}. Visible: {2}", name, reason, VisibleTexts().join(" | ")).toStdString());
+    }
+    Tap(item);
+}
+
+void SceneTest::Tap(QQuickItem* item)
+{
+    if (!item)
+        throw std::runtime_error("There is no item to tap");
+    TapAt(CentreOf(item));
+}
+
+void SceneTest::TapAt(QPointF position, Pointer pointer)
+{
+    Press(position, pointer);
+    Release();
+}
+
+void SceneTest::ScrollTo(QQuickItem* item)
+{
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QPointF offset = view->mapFromScene(CentreOf(item)) - view->boundingRect().center();
+        const auto scroll = [view](const char* position, const char* extent, qreal size, qreal by) {
+            if (const qreal range = view->property(extent).toReal() - size; range > 0)
+                view->setProperty(position, std::clamp(view->property(position).toReal() + by, 0.0, range));
+        };
+        scroll("contentX", "contentWidth", view->width(), offset.x());
+        scroll("contentY", "contentHeight", view->height(), offset.y());
+    }
+}
+
+void SceneTest::SendPointer(QEventPoint::State state)
+{
+    const QPointF global = Window()->mapToGlobal(m_pointerPosition);
+    if (m_pointer == Pointer::Touch) {
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        System::TouchPoint point;
+        point.id = 1;
+        point.state = state;
+        point.area = QRectF(global - QPointF(1, 1), QSizeF(2, 2));
+        System::handleTouchEvent<AtOnce>(Window(), Timestamp(), screen, {point});
+        return;
+    }
+    const QEvent::Type type = state == QEventPoint::Pressed    ? QEvent::MouseButtonPress
+                              : state == QEventPoint::Released ? QEvent::MouseButtonRelease
+                                                               : QEvent::MouseMove;
+    System::handleMouseEvent<AtOnce>(Window(), Timestamp(), m_pointerPosition, global,
+                                     state == QEventPoint::Released ? Qt::NoButton : Qt::LeftButton,
+                                     state == QEventPoint::Updated ? Qt::NoButton : Qt::LeftButton, type);
+}
+
+void SceneTest::Press(QPointF position, Pointer pointer)
+{
+    m_pointer = pointer;
+    m_pointerPosition = position;
+    SendPointer(QEventPoint::Pressed);
+    Frame();
+}
+
+void SceneTest::MoveTo(QPointF position, double seconds)
+{
+    const int steps = std::max(1, static_cast<int>(seconds / FrameSeconds));
+    const QPointF from = m_pointerPosition;
+    for (int step = 1; step <= steps; ++step) {
+        m_pointerPosition = from + (position - from) * step / steps;
+        SendPointer(QEventPoint::Updated);
+        Frame();
+    }
+}
+
+void SceneTest::Release()
+{
+    SendPointer(QEventPoint::Released);
+    Frame();
+}
+
+void SceneTest::Drag(QPointF from, QPointF to, Pointer pointer, bool fling)
+{
+    Press(from, pointer);
+    MoveTo(to, fling ? 0.1 : 0.3);
+    if (!fling)
+        Advance(0.2);
+    Release();
+}
+
+void SceneTest::Wheel(QPointF position, double notches)
+{
+    const QPoint angle(0, static_cast<int>(notches * int{QWheelEvent::DefaultDeltasPerStep}));
+    System::handleWheelEvent(Window(), Timestamp(), position, Window()->mapToGlobal(position), {}, angle);
+    System::flushWindowSystemEvents();
+    Frame();
+}
+
+QPointF SceneTest::CentreOf(const QQuickItem* item)
+{
+    return item->mapToScene(QRectF({}, item->size()).center());
+}
+
+void SceneTest::Type(const QString& text)
+{
+    for (const QChar character : text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            System::handleKeyEvent<AtOnce>(Window(), Timestamp(), type, character.toUpper().unicode(), {}, character);
+        Frame();
+    }
+}
+
+void SceneTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(Window(), key, modifiers, 0);
+    Frame();
+}
+
+QImage SceneTest::Grab()
+{
+    return Window()->grabWindow();
+}
+
+void SceneTest::Screenshot(const QString& name, double settleSeconds)
+{
+    Advance(settleSeconds);
+    const QImage picture = Grab();
+    QImage blank = picture;
+    blank.fill(picture.pixel(0, 0));
+    EXPECT_FALSE(picture == blank) << name << " is blank";
+
+    const QDir folder(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", HomePath()));
+    EXPECT_TRUE(picture.save(folder.filePath(name + ".png"))) << "Cannot write " << name;
+}
+
+} // namespace Velmora::Testing
