@@ -4,6 +4,7 @@ import Velmora.QEV
 // The start-up object. Managers are created in this order, and then initialised in it.
 GameInit {
     managerPrefabs: [
-        Prefab { name: "EventManager"; EventManager {} }
+        Prefab { name: "EventManager"; EventManager {} },
+        Prefab { name: "MemoryManager"; MemoryManager {} }
     ]
 }

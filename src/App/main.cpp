@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Platform/Device/DesktopHost.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -9,6 +10,8 @@ int main(int argc, char* argv[])
 
     Application::PrepareProcess();
     const QGuiApplication process(argc, argv);
+    Velmora::Device::DesktopHost desktop;
+    Velmora::Device::Host::Install(&desktop);
 
     Application app;
     app.Launch();

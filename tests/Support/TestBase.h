@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Async/Task.h"
+#include "Support/FakeHost.h"
 #include "Support/ManualTime.h"
 #include "Support/Printers.h"
 
@@ -44,6 +45,9 @@ public:
     void AllowWarning(const QString& fragment);
 
     QString HomePath() const { return m_home.path(); }
+
+    /// The device: what the app opened, shared or asked for, and what the user answers.
+    FakeHost host;
 
 protected:
     TestBase();

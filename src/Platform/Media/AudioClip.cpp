@@ -1,0 +1,3 @@
+#include "Platform/Media/AudioClip.h"
+
+#include "moc_AudioClip.cpp"

@@ -1,0 +1,70 @@
+#include "Platform/Core/AppStatic.h"
+#include "Platform/Device/Files.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Device/Preferences.h"
+#include "Platform/Device/Secrets.h"
+#include "Platform/Device/System.h"
+#include "Support/TestBase.h"
+
+#include <QFile>
+
+namespace Velmora::Testing {
+namespace {
+
+using DeviceStorage = TestBase;
+
+TEST_F(DeviceStorage, PreferencesOutlastARunWithTheirTypes)
+{
+    Preferences::SetInt("count", -3);
+    Preferences::SetFloat("volume", 0.3f);
+    Preferences::SetString("name", "Zoë\n");
+    Preferences::SetString("gone", "soon");
+    Preferences::DeleteKey("gone");
+    const QString identifier = Device::UniqueIdentifier();
+    Preferences::SetString("unsaved", "");
+    ResetAppStatics();
+
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë\n");
+    EXPECT_EQ(Preferences::GetString("unsaved", "fallback"), "");
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(Device::UniqueIdentifier(), identifier);
+}
+
+TEST_F(DeviceStorage, DamagedPreferencesStartAfresh)
+{
+    ASSERT_TRUE(Device::ConfigPath().startsWith(HomePath()));
+    Files::Write(Device::ConfigPath() + "/preferences.json", "{\"count\": ");
+
+    EXPECT_EQ(Preferences::GetInt("count", 5), 5);
+    EXPECT_TRUE(Logged("Starting afresh"));
+}
+
+TEST_F(DeviceStorage, ASecretGoesToAnOwnerOnlyFileUntilThereIsAKeychain)
+{
+    const QString file = Device::PersistentDataPath() + "/secrets/token";
+    Await(Secrets::Write("token", "first"));
+    EXPECT_FALSE(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther));
+
+    host.keychain.emplace();
+    EXPECT_EQ(Await(Secrets::Read("token")), "first");
+    Await(Secrets::Write("token", "second"));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(Await(Secrets::Read("token")), "second");
+
+    Files::Write(file, "written while the keychain was locked");
+    Await(Secrets::Delete("token"));
+    EXPECT_EQ(Await(Secrets::Read("token")), std::nullopt);
+}
+
+TEST_F(DeviceStorage, OutsideTextStaysOneFileName)
+{
+    EXPECT_EQ(Files::SafeName("Velmora_03-15-2024_a1 b.png"), "Velmora_03-15-2024_a1 b.png");
+    EXPECT_EQ(Files::SafeName("../x"), "..%2Fx");
+    EXPECT_EQ(Files::SafeName(".."), "%2E%2E");
+}
+
+} // namespace
+} // namespace Velmora::Testing
