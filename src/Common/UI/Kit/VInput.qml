@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmora.Common
+
+// A one-line text field with an optional label and error. `VTextArea` is its multi-line twin.
+T.TextField {
+    id: root
+
+    property string label
+    property string errorText
+    property bool invalid: errorText !== ""
+    // For a field on the brand colour or another dark surface.
+    property bool inverted: false
+    property color fillColor: Theme.surface
+
+    activeFocusOnTab: true
+    color: Theme.ink
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontInput
+    implicitWidth: Theme.artHuge
+    leftPadding: Theme.space16
+    rightPadding: Theme.space16
+    selectByMouse: true
+    selectedTextColor: Theme.textOnDark
+    selectionColor: Theme.brand
+    bottomPadding: frame.below
+    implicitHeight: frame.above + Theme.inputHeight + frame.below
+    topPadding: frame.above
+    verticalAlignment: TextInput.AlignVCenter
+
+    Accessible.description: errorText
+    Accessible.name: label !== "" ? label : placeholderText
+    Accessible.role: Accessible.EditableText
+
+    VInputFrame {
+        id: frame
+
+        anchors.fill: parent
+        errorText: root.errorText
+        fillColor: root.fillColor
+        focused: root.activeFocus
+        invalid: root.invalid
+        inverted: root.inverted
+        label: root.label
+        multiline: false
+        placeholder: root.length === 0 && root.preeditText === "" ? root.placeholderText : ""
+        placeholderInset: root.leftPadding
+        z: -1
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmora.Common
+
+// Any tappable surface, and the base of every button. `text` is its accessible name; it emits `clicked`.
+T.AbstractButton {
+    id: root
+
+    property real radius: Theme.radiusSmall
+    // Whether the surface darkens under the pointer.
+    property bool highlight: true
+
+    function activate() {
+        if (!enabled)
+            return;
+        if (checkable && !(checked && autoExclusive)) {
+            toggle();
+            toggled();
+        }
+        clicked();
+    }
+
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
+
+    Accessible.name: text
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: activate()
+    Keys.onEnterPressed: activate()
+    Keys.onReturnPressed: activate()
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: root.bottomInset
+        anchors.leftMargin: root.leftInset
+        anchors.rightMargin: root.rightInset
+        anchors.topMargin: root.topInset
+        color: !root.highlight ? Theme.transparent : root.down ? Theme.pressed
+             : root.hovered ? Theme.hovered : Theme.transparent
+        radius: root.radius
+        visible: root.enabled && (root.down || root.hovered || root.visualFocus)
+        z: 1
+
+        VFocusRing {
+            innerRadius: root.radius
+            visible: root.visualFocus
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}
