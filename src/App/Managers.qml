@@ -5,6 +5,8 @@ import Velmora.QEV
 GameInit {
     managerPrefabs: [
         Prefab { name: "EventManager"; EventManager {} },
+        Prefab { name: "AnalyticsManager"; AnalyticsManager {} },
+        Prefab { name: "AudioManager"; AudioManagerView {} },
         Prefab { name: "MemoryManager"; MemoryManager {} }
     ]
 }

@@ -1,0 +1,3 @@
+#include "Common/Config/AbstractSoundEffectsConfig.h"
+
+#include "moc_AbstractSoundEffectsConfig.cpp"
