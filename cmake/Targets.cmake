@@ -28,7 +28,10 @@ function(velmora_add_precompiled_header target header)
     add_library(${target} OBJECT ${source})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${target} PRIVATE velmora-qt)
-    target_precompile_headers(${target} PRIVATE ${header})
+    cmake_path(GET header FILENAME name)
+    cmake_path(GET header PARENT_PATH folder)
+    target_include_directories(${target} PRIVATE ${folder})
+    target_precompile_headers(${target} PRIVATE <${name}>)
 
     # A precompiled header holds the build folder's path. ccache compares this sum in its place.
     file(SHA256 ${header} sum)
