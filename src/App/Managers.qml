@@ -7,6 +7,7 @@ GameInit {
         Prefab { name: "EventManager"; EventManager {} },
         Prefab { name: "AnalyticsManager"; AnalyticsManager {} },
         Prefab { name: "AudioManager"; AudioManagerView {} },
+        Prefab { name: "CacheManager"; CacheManager {} },
         Prefab { name: "MemoryManager"; MemoryManager {} }
     ]
 }

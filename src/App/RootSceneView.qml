@@ -4,5 +4,7 @@ import Velmora.App
 Item {
     anchors.fill: parent
 
+    StatusBarAdjustment {}
+
     Managers {}
 }
