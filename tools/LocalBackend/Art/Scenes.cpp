@@ -148,7 +148,7 @@ void Cheer(const Shot& shot)
         shot.canvas.Stroke(EmblemPath("cup"), 6, 0xffffb800);
     });
     for (int piece = 0; piece < 26; ++piece) {
-        const double x = (piece % 2 ? 545 : 70) + piece * 67 % 200;
+        const double x = (piece % 2 ? 545 : 70) + piece * piece * 37 % 200;
         shot.canvas.At({x, 130.0 + piece * 89 % 250 + wave}, 1, piece * 40 + 4 * wave,
                        [&] { shot.canvas.Box({-9, -4, 18, 8}, QColor(Pick(Festive, piece / 2)), 3); });
     }

@@ -1,0 +1,43 @@
+#include "LocalBackend/Features/Features.h"
+
+namespace Velmora::LocalBackend {
+
+// Each is defined in the file of its name.
+Feature Accounts();
+Feature Attendances();
+Feature Content();
+Feature Ranks();
+Feature Trophies();
+
+namespace {
+
+// A feature's sample data may build on that of the ones above it.
+constexpr std::array AllFeatures{
+    Ranks,       // the CMS's chain of ranks and levels
+    Content,     // remote config, release notes, shop, loading messages, video clips
+    Accounts,    // centres, programmes, accounts and kids
+    Attendances, // past classes, streaks and the latest photo
+    Trophies,    // definitions, and what each kid has earned
+};
+
+} // namespace
+
+void RegisterFeatures(Registry& registry)
+{
+    for (const auto feature : AllFeatures) {
+        if (const auto offer = feature().offer)
+            offer(registry);
+    }
+}
+
+World SampleWorld()
+{
+    World world;
+    for (const auto feature : AllFeatures) {
+        if (const auto seed = feature().seed)
+            seed(world);
+    }
+    return world;
+}
+
+} // namespace Velmora::LocalBackend
