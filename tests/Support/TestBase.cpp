@@ -1,10 +1,14 @@
 #include "Support/TestBase.h"
 
+#include "LocalBackend/Features/Features.h"
 #include "Platform/Async/FrameLoop.h"
 #include "Platform/Async/PendingWork.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/BuildInfo.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/Secrets.h"
+#include "Platform/Environment/Environment.h"
+#include "Platform/Firebase/Auth.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -42,6 +46,7 @@ TestBase::TestBase()
 
 TestBase::~TestBase()
 {
+    m_backend.reset();
     AbandonAllTasks();
     ResetAppStatics();
     qInstallMessageHandler(nullptr);
@@ -54,6 +59,21 @@ TestBase::~TestBase()
 QDateTime TestBase::StartTime()
 {
     return {QDate(2027, 3, 16), QTime(15, 0), Qt::UTC};
+}
+
+LocalBackend::Server& TestBase::Backend()
+{
+    if (!m_backend)
+        m_backend = std::make_unique<LocalBackend::Server>(LocalBackend::SampleWorld());
+    if (!Environment::IsLoaded())
+        Environment::Set(m_backend->EnvironmentSettings());
+    return *m_backend;
+}
+
+void TestBase::KeepSignIn(const QString& address)
+{
+    const QString signIn = Backend().KeptSignIn(address);
+    Await(Secrets::Write(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId")), signIn));
 }
 
 void TestBase::HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LocalBackend/Server.h"
 #include "Platform/Async/Task.h"
 #include "Support/FakeHost.h"
 #include "Support/ManualTime.h"
@@ -46,6 +47,12 @@ public:
 
     QString HomePath() const { return m_home.path(); }
 
+    /// This test's own backend, with the sample families, on a free port. Starts it on first use, and points the
+    /// environment at it unless the test has set one.
+    LocalBackend::Server& Backend();
+    /// Leaves on the device the sign-in that the app restores when it starts.
+    void KeepSignIn(const QString& address);
+
     /// The device: what the app opened, shared or asked for, and what the user answers.
     FakeHost host;
 
@@ -64,6 +71,7 @@ private:
 
     QTemporaryDir m_home;
     ManualTime m_time;
+    std::unique_ptr<LocalBackend::Server> m_backend;
     QStringList m_log;
     QStringList m_allowedWarnings;
 };

@@ -39,7 +39,8 @@ Operation Describe(const Route& route, const Request& request)
 
 Value WithoutSecrets(Value arguments)
 {
-    for (const char* key : {"password", "oneTimePassword", "plainPin", "pin", "token", "idToken", "app_instance_id_token"}) {
+    for (const char* key :
+         {"password", "oneTimePassword", "plainPin", "pin", "token", "idToken", "app_instance_id_token"}) {
         if (arguments.Contains(key))
             arguments.Set(key, "(hidden)");
     }
@@ -101,12 +102,23 @@ Value Server::EnvironmentSettings() const
     return {
         {"environment", "Local"},
         {"firebase",
-         {{"apiKey", ApiKey}, {"appId", "1:1:local:1"}, {"databaseUrl", Origin()}, {"messageSenderId", "1"},
-          {"projectId", ProjectId}, {"storageBucket", ProjectId}, {"analyticsSecret", ApiKey},
+         {{"apiKey", ApiKey},
+          {"appId", "1:1:local:1"},
+          {"databaseUrl", Origin()},
+          {"messageSenderId", "1"},
+          {"projectId", ProjectId},
+          {"storageBucket", ProjectId},
+          {"analyticsSecret", ApiKey},
           {"endpoints",
-           {{"auth", at("/auth")}, {"token", at("/auth")}, {"functions", at("/functions")}, {"installations", at("/config")},
-            {"remoteConfig", at("/config")}, {"firestore", at("/firestore")}, {"storage", at("/storage")},
-            {"analytics", at("/analytics")}, {"push", at(PushPath)}}}}},
+           {{"auth", at("/auth")},
+            {"token", at("/auth")},
+            {"functions", at("/functions")},
+            {"installations", at("/config")},
+            {"remoteConfig", at("/config")},
+            {"firestore", at("/firestore")},
+            {"storage", at("/storage")},
+            {"analytics", at("/analytics")},
+            {"push", at(PushPath)}}}}},
         {"gatewayUrl", at("/gateway")},
         {"legacyGatewayUrl", at("/legacy-gateway/v1")},
         {"legacyGatewayUrlDev", at("/legacy-gateway/v1")},
@@ -143,7 +155,9 @@ void Server::Resume()
 QList<ReceivedRequest> Server::Requests(const QString& name) const
 {
     QList<ReceivedRequest> matches = m_requests;
-    matches.removeIf([&](const ReceivedRequest& request) { return !name.isEmpty() && request.operation != name && request.service != name; });
+    matches.removeIf([&](const ReceivedRequest& request) {
+        return !name.isEmpty() && request.operation != name && request.service != name;
+    });
     return matches;
 }
 
@@ -160,7 +174,9 @@ QString Server::KeptSignIn(const QString& address)
     const Value user = m_world.Find("users", "email", address);
     if (user.IsNull())
         throw std::invalid_argument("No user has the address " + address.toStdString());
-    return ToJsonText({{"userId", user["id"]}, {"email", address}, {"displayName", user["displayName"]},
+    return ToJsonText({{"userId", user["id"]},
+                       {"email", address},
+                       {"displayName", user["displayName"]},
                        {"refreshToken", Tokens::Issue(m_world, Tokens::Kind::Refresh, user["id"].AsString())}});
 }
 
@@ -172,7 +188,8 @@ void Server::Push(const Value& message)
 
 void Server::DeliverPushes()
 {
-    m_pushListeners.removeIf([](const QTcpSocket* socket) { return !socket || socket->state() != QAbstractSocket::ConnectedState; });
+    m_pushListeners.removeIf(
+        [](const QTcpSocket* socket) { return !socket || socket->state() != QAbstractSocket::ConnectedState; });
     if (m_pushes.isEmpty() || m_pushListeners.isEmpty())
         return;
     const Response response = Response::Json({{"messages", std::exchange(m_pushes, {})}});
@@ -188,14 +205,18 @@ void Server::ServeControl()
             return Response::Json(ValueMap());
         });
     };
-    command("POST", "/control/faults", [this](const Request& request) { AddFault(Fault::FromValue(request.JsonObject())); });
+    command("POST", "/control/faults",
+            [this](const Request& request) { AddFault(Fault::FromValue(request.JsonObject())); });
     command("DELETE", "/control/faults", [this](const Request&) { ClearFaults(); });
     command("POST", "/control/push", [this](const Request& request) { Push(request.JsonObject()); });
     m_registry.Serve("GET", "/control/requests", "control", [this](World&, const Request&) {
         ValueList list;
         for (const auto& [service, operation, arguments, http] : std::as_const(m_requests)) {
-            list << Value{{"service", service}, {"operation", operation}, {"method", QString(http.method)},
-                          {"path", http.url.path()}, {"arguments", WithoutSecrets(arguments)}};
+            list << Value{{"service", service},
+                          {"operation", operation},
+                          {"method", QString(http.method)},
+                          {"path", http.url.path()},
+                          {"arguments", WithoutSecrets(arguments)}};
         }
         return Response::Json(list);
     });

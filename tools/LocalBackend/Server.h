@@ -53,7 +53,10 @@ public:
 
     QString LastSignInCode() const { return m_lastCode; }
     /// Stands in for the e-mail that carries a sign-in code.
-    void OnSignInCode(std::function<void(const QString& address, const QString& code)> listener) { m_codeListener = std::move(listener); }
+    void OnSignInCode(std::function<void(const QString& address, const QString& code)> listener)
+    {
+        m_codeListener = std::move(listener);
+    }
     /// What the app would have kept had that user signed in; see `Firebase::Auth::SecretKey`.
     QString KeptSignIn(const QString& address);
 

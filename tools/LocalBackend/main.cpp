@@ -28,8 +28,10 @@ int Serve(quint16 port, const QDir& stateFolder, bool reset)
     if (reset)
         Files::Remove(journal);
     KeepJournal(server.State(), journal);
-    Files::Write(stateFolder.absoluteFilePath("environment.json"), ToJson(server.EnvironmentSettings(), JsonLayout::Indented));
-    server.OnSignInCode([](const QString& address, const QString& code) { Print(Format("Sign-in code for {0}: {1}", address, code)); });
+    Files::Write(stateFolder.absoluteFilePath("environment.json"),
+                 ToJson(server.EnvironmentSettings(), JsonLayout::Indented));
+    server.OnSignInCode(
+        [](const QString& address, const QString& code) { Print(Format("Sign-in code for {0}: {1}", address, code)); });
 
     Print("Listening on " + server.Origin());
     Print("Sample accounts:");

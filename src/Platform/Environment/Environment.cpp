@@ -45,6 +45,11 @@ bool IsLoaded()
     return current->IsMap();
 }
 
+Value Settings()
+{
+    return *current;
+}
+
 Value Get(const QString& setting)
 {
     Value value = *current;

@@ -14,6 +14,7 @@ namespace Velmora::Environment {
 void Load(const QString& filePath);
 void Set(Value settings);
 bool IsLoaded();
+Value Settings();
 
 /// Null when the file lacks the setting.
 Value Get(const QString& setting);

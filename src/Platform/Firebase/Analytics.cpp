@@ -22,7 +22,7 @@ AppStatic<Analytics> instance;
 HttpRequest Pack(const Value& user, const ValueList& events)
 {
     const QString path = "/mp/collect?firebase_app_id=" + Http::Encode(Environment::Text("firebase.appId"))
-        + "&api_secret=" + Http::Encode(Environment::Text(SecretSetting));
+                         + "&api_secret=" + Http::Encode(Environment::Text(SecretSetting));
     Value body = user;
     body.Set("app_instance_id", Device::UniqueIdentifier());
     body.Set("events", events);
@@ -64,7 +64,8 @@ void Analytics::LogEvent(const QString& name, const std::vector<Parameter>& para
     Value user{{"user_properties", m_userProperties}};
     if (!m_userId.isEmpty())
         user.Set("user_id", m_userId);
-    m_outbox.Add({{"name", name}, {"params", params}, {"timestamp_micros", Clock::UtcNow().toMSecsSinceEpoch() * 1000}}, user);
+    m_outbox.Add({{"name", name}, {"params", params}, {"timestamp_micros", Clock::UtcNow().toMSecsSinceEpoch() * 1000}},
+                 user);
 }
 
 } // namespace Velmora::Firebase

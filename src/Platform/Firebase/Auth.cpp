@@ -33,9 +33,8 @@ User::User(Auth* auth)
 
 Task<QString> User::Token(bool forceRefresh)
 {
-    const auto validFor = [this](int seconds) {
-        return !m_idToken.isEmpty() && Clock::UtcNow().addSecs(seconds) < m_expiresAt;
-    };
+    const auto validFor
+        = [this](int seconds) { return !m_idToken.isEmpty() && Clock::UtcNow().addSecs(seconds) < m_expiresAt; };
     if (!forceRefresh && validFor(RenewalMarginSeconds))
         co_return m_idToken;
     if (m_refresh.IsDone())
@@ -78,7 +77,8 @@ Task<> User::UpdatePassword(QString password)
 Task<> User::UpdateAccount(QString field, QString value)
 {
     const QString token = co_await Token();
-    const Value reply = co_await Service().CallAccounts("update", {{"idToken", token}, {field, value}, {"returnSecureToken", true}});
+    const Value reply
+        = co_await Service().CallAccounts("update", {{"idToken", token}, {field, value}, {"returnSecureToken", true}});
     if (reply.Contains("refreshToken"))
         TakeTokens(reply["idToken"].AsString(), reply["refreshToken"].AsString(), reply["expiresIn"].ToText());
 }
@@ -196,7 +196,8 @@ Task<Value> Auth::CallAccounts(const QString& method, const Value& body) const
 
 Task<Value> Auth::ExchangeRefreshToken(const QString& refreshToken) const
 {
-    const QUrl url = Environment::Url("firebase.endpoints.token", "/v1/token?key=" + Http::Encode(m_app->Options().apiKey));
+    const QUrl url
+        = Environment::Url("firebase.endpoints.token", "/v1/token?key=" + Http::Encode(m_app->Options().apiKey));
     return Exchange(HttpRequest::PostForm(url, {{"grant_type", "refresh_token"}, {"refresh_token", refreshToken}}));
 }
 
@@ -219,8 +220,10 @@ void Auth::Keep()
         Secrets::Delete(key);
         return;
     }
-    Secrets::Write(key, ToJsonText({{"userId", m_user->m_userId}, {"email", m_user->m_email},
-                                    {"displayName", m_user->m_displayName}, {"refreshToken", m_user->m_refreshToken}}));
+    Secrets::Write(key, ToJsonText({{"userId", m_user->m_userId},
+                                    {"email", m_user->m_email},
+                                    {"displayName", m_user->m_displayName},
+                                    {"refreshToken", m_user->m_refreshToken}}));
 }
 
 } // namespace Velmora::Firebase

@@ -21,7 +21,8 @@ AppOptions AppOptions::FromEnvironment()
 {
     const Value section = Environment::Get("firebase");
     const auto text = [&](const char* key) { return section[key].AsString(); };
-    return {text("apiKey"), text("appId"), text("databaseUrl"), text("messageSenderId"), text("projectId"), text("storageBucket")};
+    return {text("apiKey"),          text("appId"),     text("databaseUrl"),
+            text("messageSenderId"), text("projectId"), text("storageBucket")};
 }
 
 DependencyStatus CheckDependencies()
@@ -54,21 +55,37 @@ App::App(AppOptions options, QString name)
 {
 }
 
-template<typename Service> Service* App::Provide(Service*& service)
+template <typename Service>
+Service* App::Provide(Service*& service)
 {
     if (!service)
         service = new Service(this);
     return service;
 }
 
-Auth* App::GetAuth() { return Provide(m_auth); }
+Auth* App::GetAuth()
+{
+    return Provide(m_auth);
+}
 
-Firestore* App::GetFirestore() { return Provide(m_firestore); }
+Firestore* App::GetFirestore()
+{
+    return Provide(m_firestore);
+}
 
-Functions* App::GetFunctions() { return Provide(m_functions); }
+Functions* App::GetFunctions()
+{
+    return Provide(m_functions);
+}
 
-RemoteConfig* App::GetRemoteConfig() { return Provide(m_remoteConfig); }
+RemoteConfig* App::GetRemoteConfig()
+{
+    return Provide(m_remoteConfig);
+}
 
-Storage* App::GetStorage() { return Provide(m_storage); }
+Storage* App::GetStorage()
+{
+    return Provide(m_storage);
+}
 
 } // namespace Velmora::Firebase

@@ -52,7 +52,8 @@ public:
     Storage* GetStorage();
 
 private:
-    template<typename Service> Service* Provide(Service*& service);
+    template <typename Service>
+    Service* Provide(Service*& service);
 
     AppOptions m_options;
     QString m_name;

@@ -12,14 +12,27 @@ struct Status {
 
 // In the order of ErrorCode.
 constexpr Status Statuses[] = {
-    {"OK", 200, false}, {"CANCELLED", 499, true}, {"UNKNOWN", 500, false}, {"INVALID_ARGUMENT", 400, true},
-    {"DEADLINE_EXCEEDED", 504, true}, {"NOT_FOUND", 404, true}, {"ALREADY_EXISTS", 409, false},
-    {"PERMISSION_DENIED", 403, true}, {"RESOURCE_EXHAUSTED", 429, true}, {"FAILED_PRECONDITION", 400, false},
-    {"ABORTED", 409, true}, {"OUT_OF_RANGE", 400, false}, {"UNIMPLEMENTED", 501, true}, {"INTERNAL", 500, true},
-    {"UNAVAILABLE", 503, true}, {"DATA_LOSS", 500, false}, {"UNAUTHENTICATED", 401, true},
+    {"OK", 200, false},
+    {"CANCELLED", 499, true},
+    {"UNKNOWN", 500, false},
+    {"INVALID_ARGUMENT", 400, true},
+    {"DEADLINE_EXCEEDED", 504, true},
+    {"NOT_FOUND", 404, true},
+    {"ALREADY_EXISTS", 409, false},
+    {"PERMISSION_DENIED", 403, true},
+    {"RESOURCE_EXHAUSTED", 429, true},
+    {"FAILED_PRECONDITION", 400, false},
+    {"ABORTED", 409, true},
+    {"OUT_OF_RANGE", 400, false},
+    {"UNIMPLEMENTED", 501, true},
+    {"INTERNAL", 500, true},
+    {"UNAVAILABLE", 503, true},
+    {"DATA_LOSS", 500, false},
+    {"UNAUTHENTICATED", 401, true},
 };
 
-template<typename Matches> std::optional<ErrorCode> FindCode(Matches matches)
+template <typename Matches>
+std::optional<ErrorCode> FindCode(Matches matches)
 {
     const Status* status = std::ranges::find_if(Statuses, matches);
     if (status == std::end(Statuses))
@@ -29,7 +42,8 @@ template<typename Matches> std::optional<ErrorCode> FindCode(Matches matches)
 
 ErrorCode CodeOfReason(const QString& reason)
 {
-    static const QStringList endOfSignIn{"INVALID_REFRESH_TOKEN", "INVALID_ID_TOKEN", "TOKEN_EXPIRED", "USER_DISABLED", "USER_NOT_FOUND"};
+    static const QStringList endOfSignIn{"INVALID_REFRESH_TOKEN", "INVALID_ID_TOKEN", "TOKEN_EXPIRED", "USER_DISABLED",
+                                         "USER_NOT_FOUND"};
     return endOfSignIn.contains(reason) ? ErrorCode::Unauthenticated : ErrorCode::InvalidArgument;
 }
 
@@ -72,7 +86,8 @@ FirebaseException FirebaseException::FromResponse(const HttpResponse& response)
         return {ParseStatusName(*name).value_or(ErrorCode::Internal), message, error["details"]};
     if (response.Succeeded())
         return {ErrorCode::Internal, message};
-    const auto code = FindCode([&](const Status& status) { return status.isDefault && status.http == response.status; });
+    const auto code
+        = FindCode([&](const Status& status) { return status.isDefault && status.http == response.status; });
     return {code.value_or(ErrorCode::Unknown), message};
 }
 

@@ -27,7 +27,8 @@ Value Condition(const Query::Filter& filter, const QString& root)
     const Value field{{"fieldPath", QuoteFieldPath(filter.fieldPath)}};
     if (filter.value.IsNull())
         return {{"unaryFilter", {{"field", field}, {"op", "IS_NULL"}}}};
-    return {{"fieldFilter", {{"field", field}, {"op", "EQUAL"}, {"value", FirestoreValues::Encode(filter.value, root)}}}};
+    return {
+        {"fieldFilter", {{"field", field}, {"op", "EQUAL"}, {"value", FirestoreValues::Encode(filter.value, root)}}}};
 }
 
 Value StructuredQuery(const Query& query, const QString& root)
@@ -46,7 +47,8 @@ Value StructuredQuery(const Query& query, const QString& root)
 
 DocumentSnapshot ToSnapshot(const Value& document)
 {
-    return {FirestoreValues::PathOf(document["name"].AsString()), true, FirestoreValues::DecodeFields(document["fields"])};
+    return {FirestoreValues::PathOf(document["name"].AsString()), true,
+            FirestoreValues::DecodeFields(document["fields"])};
 }
 
 } // namespace
@@ -77,7 +79,8 @@ Task<std::vector<DocumentSnapshot>> Firestore::GetDocuments(Query query)
 {
     const QString parent = query.collectionPath.contains('/') ? query.collectionPath.section('/', 0, -2) : QString();
     const Value body{{"structuredQuery", StructuredQuery(query, Root())}};
-    const HttpResponse response = co_await m_app->GetAuth()->SendAuthorized(HttpRequest::PostJson(UrlOf(parent, ":runQuery"), body));
+    const HttpResponse response
+        = co_await m_app->GetAuth()->SendAuthorized(HttpRequest::PostJson(UrlOf(parent, ":runQuery"), body));
     const Value rows = response.Json();
     if (!response.Succeeded() || !rows.IsList())
         throw FirebaseException::FromResponse(response);
@@ -106,7 +109,8 @@ Task<DocumentSnapshot> Firestore::GetDocument(QString path)
 
 Task<> Firestore::SetDocument(QString path, Value fields)
 {
-    HttpRequest request = HttpRequest::PostJson(UrlOf(path), {{"fields", FirestoreValues::EncodeFields(fields, Root())}});
+    HttpRequest request
+        = HttpRequest::PostJson(UrlOf(path), {{"fields", FirestoreValues::EncodeFields(fields, Root())}});
     request.method = "PATCH";
     const HttpResponse response = co_await m_app->GetAuth()->SendAuthorized(std::move(request));
     if (!response.Succeeded() || !response.Json().Contains("name"))

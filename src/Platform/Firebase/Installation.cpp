@@ -66,7 +66,8 @@ Task<QString> Installation::Token(double timeoutSeconds)
 Task<HttpResponse> Installation::Post(const QString& path, const Value& body, double timeoutSeconds) const
 {
     const QString installations = "/v1/projects/" + Http::Encode(m_app->Options().projectId) + "/installations";
-    HttpRequest request = HttpRequest::PostJson(Environment::Url("firebase.endpoints.installations", installations + path), body);
+    HttpRequest request
+        = HttpRequest::PostJson(Environment::Url("firebase.endpoints.installations", installations + path), body);
     request.timeoutSeconds = timeoutSeconds;
     request.headers.Set("x-goog-api-key", m_app->Options().apiKey.toUtf8());
     if (const auto refreshToken = m_record["refreshToken"].TryString())

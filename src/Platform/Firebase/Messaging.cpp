@@ -37,7 +37,8 @@ QString Message::ToJson() const
     ValueMap entries;
     for (const auto& [key, text] : data.asKeyValueRange())
         entries.Set(key, text);
-    return ToJsonText({{"data", entries}, {"notification", {{"title", title}, {"body", body}}}, {"opened", notificationOpened}});
+    return ToJsonText(
+        {{"data", entries}, {"notification", {{"title", title}, {"body", body}}}, {"opened", notificationOpened}});
 }
 
 Messaging& Messaging::Instance()

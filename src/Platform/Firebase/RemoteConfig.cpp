@@ -19,7 +19,8 @@ using Entries = QMap<QString, QString>;
 constexpr int MaxAttempts = 3;
 constexpr double RetryDelaySeconds = 0.25;
 
-template<typename T> T Checked(T view, bool fits, const QString& text, const char* kind)
+template <typename T>
+T Checked(T view, bool fits, const QString& text, const char* kind)
 {
     if (!fits)
         throw std::invalid_argument(Format(R"(The remote-config value "{0}" is not {1})", text, kind).toStdString());
@@ -120,7 +121,8 @@ Task<> RemoteConfig::Fetch(std::optional<std::chrono::milliseconds> cacheExpirat
 HttpRequest RemoteConfig::FetchRequest(const QString& installationToken) const
 {
     const AppOptions& options = m_app->Options();
-    const QString path = Format("/v1/projects/{0}/namespaces/firebase:fetch?key={1}", Http::Encode(options.projectId), Http::Encode(options.apiKey));
+    const QString path = Format("/v1/projects/{0}/namespaces/firebase:fetch?key={1}", Http::Encode(options.projectId),
+                                Http::Encode(options.apiKey));
     HttpRequest request = HttpRequest::PostJson(Environment::Url("firebase.endpoints.remoteConfig", path),
                                                 {{"app_id", options.appId},
                                                  {"app_instance_id", m_installation->Id()},
@@ -174,18 +176,20 @@ void RemoteConfig::Load()
     m_fetched = ToEntries(stored["fetched"]);
     m_etag = stored["etag"].AsString();
     // What another server said, such as a local one on its previous port, is no reason to put off a fetch.
-    if (stored["fetchedAt"].IsInt() && stored["server"].AsString() == Environment::Text("firebase.endpoints.remoteConfig"))
+    if (stored["fetchedAt"].IsInt()
+        && stored["server"].AsString() == Environment::Text("firebase.endpoints.remoteConfig"))
         m_fetchedAt = QDateTime::fromMSecsSinceEpoch(stored["fetchedAt"].AsInt(), Qt::UTC);
 }
 
 void RemoteConfig::Save() const
 {
     try {
-        Files::Write(StorePath(*m_app), ToJson({{"active", ToMap(m_active)},
-                                                {"fetched", ToMap(m_fetched)},
-                                                {"etag", m_etag},
-                                                {"server", Environment::Text("firebase.endpoints.remoteConfig")},
-                                                {"fetchedAt", m_fetchedAt.isValid() ? Value(m_fetchedAt.toMSecsSinceEpoch()) : Value()}}));
+        Files::Write(StorePath(*m_app),
+                     ToJson({{"active", ToMap(m_active)},
+                             {"fetched", ToMap(m_fetched)},
+                             {"etag", m_etag},
+                             {"server", Environment::Text("firebase.endpoints.remoteConfig")},
+                             {"fetchedAt", m_fetchedAt.isValid() ? Value(m_fetchedAt.toMSecsSinceEpoch()) : Value()}}));
     } catch (const Files::Error& error) {
         Log::Warning(Format("Remote config could not be saved: {0}", error.what()));
     }

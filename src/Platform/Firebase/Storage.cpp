@@ -20,7 +20,8 @@ Task<QUrl> Storage::GetDownloadUrl(QString path)
     if (name.isEmpty())
         throw FirebaseException(ErrorCode::InvalidArgument, "The storage path names no file");
     const QString object = "/v0/b/" + Http::Encode(m_app->Options().storageBucket) + "/o/" + Http::Encode(name);
-    const HttpResponse response = co_await m_app->GetAuth()->SendAuthorized(HttpRequest::Get(Environment::Url(Endpoint, object)), "Firebase");
+    const HttpResponse response
+        = co_await m_app->GetAuth()->SendAuthorized(HttpRequest::Get(Environment::Url(Endpoint, object)), "Firebase");
 
     const QString token = response.Json()["downloadTokens"].AsString().section(',', 0, 0);
     if (!response.Succeeded() || token.isEmpty())

@@ -82,7 +82,8 @@ std::optional<QString> TransportError(QNetworkReply::NetworkError error, int sta
         return "Cannot establish a secure connection";
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ContentReSendError:
-        return status == 401 ? std::nullopt : std::optional<QString>("The connection closed before the reply was complete");
+        return status == 401 ? std::nullopt
+                             : std::optional<QString>("The connection closed before the reply was complete");
     default:
         const bool belowHttp = error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
         if (belowHttp || error == QNetworkReply::ProtocolFailure || status == 0)

@@ -38,7 +38,8 @@ QByteArray HttpHeaders::Get(const QByteArray& name) const
 
 bool HttpHeaders::IsValidValue(const QByteArray& value)
 {
-    return std::ranges::none_of(value, [](unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == 0x7f; });
+    return std::ranges::none_of(value,
+                                [](unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == 0x7f; });
 }
 
 HttpRequest HttpRequest::Get(const QUrl& url)

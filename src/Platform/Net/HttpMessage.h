@@ -52,8 +52,8 @@ struct HttpRequest {
 
 struct HttpResponse {
     enum class Result {
-        Success,         ///< Status 2xx, or 304.
-        ProtocolError,   ///< Any other status; the body is kept.
+        Success, ///< Status 2xx, or 304.
+        ProtocolError, ///< Any other status; the body is kept.
         ConnectionError, ///< No complete response, or an address that is not allowed.
         TimedOut,
         Aborted,

@@ -39,7 +39,7 @@ HttpRequest Pack(const Value&, const ValueList& items)
     QByteArray body;
     const auto addPart = [&](const QByteArray& field, const QByteArray& fileName, const QByteArray& content) {
         body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + fileName
-            + "\"\r\n\r\n" + content + "\r\n";
+                + "\"\r\n\r\n" + content + "\r\n";
     };
     addPart("upload_file", "report.json", ToJson(item["report"]));
     for (const auto& [name, content] : item["attachments"].AsMap()) {
@@ -68,8 +68,11 @@ void CrashReportClient::Send(const QString& message, const QStringList& attachme
 {
     if (Environment::Text(UrlSetting).isEmpty())
         return;
-    ValueMap all{{"application", QCoreApplication::applicationName()}, {"application.version", Device::AppVersion()},
-                 {"guid", Device::UniqueIdentifier()}, {"error.type", "Message"}, {"error.message", message}};
+    ValueMap all{{"application", QCoreApplication::applicationName()},
+                 {"application.version", Device::AppVersion()},
+                 {"guid", Device::UniqueIdentifier()},
+                 {"error.type", "Message"},
+                 {"error.message", message}};
     for (const Attributes& source : {m_attributes, attributes}) {
         for (const auto& [key, value] : source.asKeyValueRange())
             all.Set(key, value);

@@ -31,7 +31,8 @@ QString DeviceId()
 
 HttpRequest Pack(const Value& path, const ValueList& items)
 {
-    return HttpRequest::PostForm(Environment::Url(UrlSetting, path.AsString()), {{"data", QString::fromLatin1(ToJson(items).toBase64())}});
+    return HttpRequest::PostForm(Environment::Url(UrlSetting, path.AsString()),
+                                 {{"data", QString::fromLatin1(ToJson(items).toBase64())}});
 }
 
 } // namespace
@@ -92,7 +93,10 @@ void Mixpanel::Enqueue(const QString& eventName, const ValueMap& properties)
 {
     ValueMap all = m_registered;
     all.Merge(properties);
-    all.Merge({{"token", m_token}, {"distinct_id", DistinctId()}, {"$device_id", DeviceId()}, {"$insert_id", NewId()},
+    all.Merge({{"token", m_token},
+               {"distinct_id", DistinctId()},
+               {"$device_id", DeviceId()},
+               {"$insert_id", NewId()},
                {"time", Clock::UtcNow().toMSecsSinceEpoch()}});
     if (!m_userId.isEmpty())
         all.Set("$user_id", m_userId);

@@ -9,7 +9,7 @@ namespace Velmora::LocalBackend::Art {
 namespace Palette {
 constexpr QRgb Brand = 0xff0013ff, Blue = 0xff2274ff, Lime = 0xff9ffd31, Green = 0xff0bbf2e, Orange = 0xffff5400,
                Yellow = 0xffffd600, Purple = 0xff7700cf, Pink = 0xffff4f9a, Ink = 0xff1b1b33, White = 0xffffffff;
-}
+} // namespace Palette
 
 /// An image to draw flat shapes on, in coordinates that do not depend on its size.
 class Canvas {
@@ -26,7 +26,8 @@ public:
     void Line(const QPolygonF& points, double width, const QColor& color);
 
     /// Runs `draw` with the origin moved to `origin`.
-    template<typename Draw> void At(QPointF origin, double scale, double degrees, Draw draw)
+    template <typename Draw>
+    void At(QPointF origin, double scale, double degrees, Draw draw)
     {
         m_painter.save();
         m_painter.translate(origin);
@@ -47,7 +48,8 @@ QColor Faded(QColor color, double opacity);
 /// The emblem's outline, about 100 units across and centred on the origin.
 QPainterPath EmblemPath(const QString& name);
 
-template<typename Items> const auto& Pick(const Items& items, int number)
+template <typename Items>
+const auto& Pick(const Items& items, int number)
 {
     return items[static_cast<unsigned>(number) % std::size(items)];
 }

@@ -54,7 +54,7 @@ QPainterPath Cup()
     QPainterPathStroker stroker;
     stroker.setWidth(4);
     return bowl + stroker.createStroke(handles)
-        + Outline({{-4, 10}, {4, 10}, {6, 32}, {20, 35}, {20, 43}, {-20, 43}, {-20, 35}, {-6, 32}});
+           + Outline({{-4, 10}, {4, 10}, {6, 32}, {20, 35}, {20, 43}, {-20, 43}, {-20, 35}, {-6, 32}});
 }
 
 QPainterPath Bolt()
@@ -82,8 +82,8 @@ QPainterPath Heart()
 
 const std::map<QString, QPainterPath (*)()>& Emblems()
 {
-    static const std::map<QString, QPainterPath (*)()> emblems{
-        {"flame", Flame}, {"star", Star}, {"cup", Cup}, {"bolt", Bolt}, {"shield", Shield}, {"heart", Heart}};
+    static const std::map<QString, QPainterPath (*)()> emblems{{"flame", Flame}, {"star", Star},     {"cup", Cup},
+                                                               {"bolt", Bolt},   {"shield", Shield}, {"heart", Heart}};
     return emblems;
 }
 

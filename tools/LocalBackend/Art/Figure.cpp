@@ -131,8 +131,8 @@ QImage Jerseys(QSize size)
         canvas.Disc({400, 310}, radius, Faded(White, 0.07));
     const auto hang = [&](QPointF at, double scale, double degrees, const QColor& color) {
         canvas.At(at, scale, degrees, [&] {
-            const QPolygonF shirt{{-18, -52}, {-40, -46}, {-64, -16}, {-46, -2}, {-35, -14}, {-35, 52},
-                                  {35, 52},   {35, -14},  {46, -2},   {64, -16}, {40, -46},  {18, -52}, {0, -36}, {-18, -52}};
+            const QPolygonF shirt{{-18, -52}, {-40, -46}, {-64, -16}, {-46, -2}, {-35, -14}, {-35, 52}, {35, 52},
+                                  {35, -14},  {46, -2},   {64, -16},  {40, -46}, {18, -52},  {0, -36},  {-18, -52}};
             canvas.Polygon(shirt, color);
             canvas.Line(shirt, 6, color);
             canvas.Line({{-18, -52}, {0, -36}, {18, -52}}, 5, color.darker(135));

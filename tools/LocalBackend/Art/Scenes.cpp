@@ -18,8 +18,8 @@ struct Room {
 };
 
 constexpr Room Rooms[] = {
-    {0xffd3ebff, Blue, Orange, Green},          {0xfffff0bf, 0xff19b5a5, Purple, Orange},
-    {0xffe9dcff, 0xff5b3fe0, Yellow, Pink},     {0xffd6f5d0, 0xff1aa653, Blue, Yellow},
+    {0xffd3ebff, Blue, Orange, Green},       {0xfffff0bf, 0xff19b5a5, Purple, Orange},
+    {0xffe9dcff, 0xff5b3fe0, Yellow, Pink},  {0xffd6f5d0, 0xff1aa653, Blue, Yellow},
     {0xffffdfd0, 0xff3d5afe, Yellow, Green},
 };
 constexpr QRgb Festive[] = {Orange, Yellow, Green, Blue, Pink, Purple};

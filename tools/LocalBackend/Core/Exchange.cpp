@@ -23,7 +23,8 @@ void CutToRange(Response& response, const QByteArray& range)
     const qint64 last = isSuffix || match.captured(2).isEmpty() ? size - 1 : std::min(second, size - 1);
     const bool fits = first <= last;
     response.status = fits ? 206 : 416;
-    response.headers.Set("Content-Range", Format("bytes {0}/{1}", fits ? Format("{0}-{1}", first, last) : "*", size).toLatin1());
+    response.headers.Set("Content-Range",
+                         Format("bytes {0}/{1}", fits ? Format("{0}-{1}", first, last) : "*", size).toLatin1());
     response.body = fits ? response.body.mid(first, last - first + 1) : QByteArray();
 }
 
@@ -62,11 +63,15 @@ Response Response::Json(const Value& body, int status)
 Response Response::Error(const StatusError& error)
 {
     const int status = Firebase::HttpStatusOf(error.Code());
-    return Json({{"error", WithoutNulls({{"code", status}, {"status", Firebase::StatusName(error.Code())},
-                                         {"message", error.what()}, {"details", error.Details()}})}}, status);
+    return Json({{"error", WithoutNulls({{"code", status},
+                                         {"status", Firebase::StatusName(error.Code())},
+                                         {"message", error.what()},
+                                         {"details", error.Details()}})}},
+                status);
 }
 
-Response Response::File(const Request& request, const QByteArray& contentType, const QByteArray& content, const QDateTime& modified)
+Response Response::File(const Request& request, const QByteArray& contentType, const QByteArray& content,
+                        const QDateTime& modified)
 {
     Response response;
     response.headers.Set("Last-Modified", ToHttpText(modified).toLatin1());

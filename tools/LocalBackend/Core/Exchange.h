@@ -31,7 +31,8 @@ struct Response {
     static Response Json(const Value& body, int status = 200);
     static Response Error(const StatusError& error);
     /// Honours "If-Modified-Since" and "Range", and adds "x-goog-hash".
-    static Response File(const Request& request, const QByteArray& contentType, const QByteArray& content, const QDateTime& modified);
+    static Response File(const Request& request, const QByteArray& contentType, const QByteArray& content,
+                         const QDateTime& modified);
 
     int status = 200;
     HttpHeaders headers;

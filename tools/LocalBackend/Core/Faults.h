@@ -7,13 +7,13 @@
 namespace Velmora::LocalBackend {
 
 enum class FaultMode {
-    Drop,            ///< The connection closes without a reply, and nothing is done.
-    Http500,         ///< Nothing is done.
+    Drop, ///< The connection closes without a reply, and nothing is done.
+    Http500, ///< Nothing is done.
     Unauthenticated, ///< HTTP 401; nothing is done.
-    Refuse,          ///< The service's own kind of error; nothing is done.
-    Garbage,         ///< HTTP 200 with a body that nothing can read; nothing is done.
-    Cut,             ///< The work is done, and the connection closes half-way through the reply.
-    Delay,           ///< The work is done, and the reply is held back.
+    Refuse, ///< The service's own kind of error; nothing is done.
+    Garbage, ///< HTTP 200 with a body that nothing can read; nothing is done.
+    Cut, ///< The work is done, and the connection closes half-way through the reply.
+    Delay, ///< The work is done, and the reply is held back.
 };
 
 /// A failure that the backend puts on for an operation.

@@ -29,7 +29,8 @@ struct Executor {
             return list;
         }
         if (!value.IsNull() && value.IsMap() == field.selections.empty())
-            throw DataError(Format(R"(Field "{0}" must {1}have a selection of subfields.)", field.name, value.IsMap() ? "" : "not "));
+            throw DataError(Format(R"(Field "{0}" must {1}have a selection of subfields.)", field.name,
+                                   value.IsMap() ? "" : "not "));
         if (const auto time = value.TryTimestamp())
             return ToIsoText(time->ToDateTime());
         return value.IsMap() ? Select(value, field.selections) : value;

@@ -60,7 +60,10 @@ private:
         return matches;
     }
 
-    [[noreturn]] void Fail() const { throw DataError(Format("Syntax Error: Unexpected {0}.", m_tokens.value(m_next, "<EOF>"))); }
+    [[noreturn]] void Fail() const
+    {
+        throw DataError(Format("Syntax Error: Unexpected {0}.", m_tokens.value(m_next, "<EOF>")));
+    }
 
     void Expect(const char* token)
     {

@@ -15,7 +15,8 @@ Listener::Listener(quint16 port, Receiver receiver)
     , m_receiver(std::move(receiver))
 {
     if (!m_server->listen(QHostAddress::LocalHost, port))
-        throw std::runtime_error(Format("Cannot listen on 127.0.0.1:{0}: {1}", port, m_server->errorString()).toStdString());
+        throw std::runtime_error(
+            Format("Cannot listen on 127.0.0.1:{0}: {1}", port, m_server->errorString()).toStdString());
     bind(m_server);
 }
 
@@ -26,7 +27,8 @@ quint16 Listener::Port() const
 
 bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
-    const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(request.method()));
+    const QByteArray method
+        = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(request.method()));
     Request received{method.toUpper(), request.url(), {}, request.body(), {}};
     for (const auto& [name, value] : request.headers())
         received.headers.Set(name, value);

@@ -23,7 +23,7 @@ public:
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override { }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
 private:
     QTcpServer* m_server;

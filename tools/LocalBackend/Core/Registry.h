@@ -43,7 +43,10 @@ struct Registry {
     void Query(const QString& field, Resolver resolver) { Field("Query", field, std::move(resolver)); }
     void Mutation(const QString& field, Resolver resolver) { Field("Mutation", field, std::move(resolver)); }
     /// A gateway field of the objects marked with `Typed(type, …)`. A field without a resolver is read from the object.
-    void Field(const QString& type, const QString& field, Resolver resolver) { gateway[type + '.' + field] = std::move(resolver); }
+    void Field(const QString& type, const QString& field, Resolver resolver)
+    {
+        gateway[type + '.' + field] = std::move(resolver);
+    }
 
     /// A plain HTTP address; `pathPattern` must match the whole, still encoded, path.
     Route& Serve(const QByteArray& method, const QString& pathPattern, const QString& service, Handler handler)

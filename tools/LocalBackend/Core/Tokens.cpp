@@ -26,12 +26,16 @@ QString Signature(World& world, const QString& text)
     if (world.Get("keys", "signing").IsNull())
         world.Put("keys", {{"id", "signing"}, {"key", QString(NewId() + NewId())}});
     const QByteArray key = world.Get("keys", "signing")["key"].AsString().toLatin1();
-    return QString::fromLatin1(QMessageAuthenticationCode::hash(text.toUtf8(), key, QCryptographicHash::Sha256).toBase64(Base64Url));
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(text.toUtf8(), key, QCryptographicHash::Sha256).toBase64(Base64Url));
 }
 
 QString Issue(World& world, Kind kind, const QString& userId)
 {
-    Value claims{{"sub", userId}, {"kind", static_cast<int>(kind)}, {"generation", Generation(world, userId)}, {"iat", Now().seconds}};
+    Value claims{{"sub", userId},
+                 {"kind", static_cast<int>(kind)},
+                 {"generation", Generation(world, userId)},
+                 {"iat", Now().seconds}};
     if (kind != Kind::Refresh)
         claims.Set("exp", Now().seconds + LifetimeSeconds);
     const QString content = Segment({{"alg", "HS256"}, {"typ", "JWT"}}) + '.' + Segment(claims);
@@ -42,7 +46,8 @@ std::optional<Claims> Read(World& world, Kind kind, const QString& token)
 {
     if (token.section('.', 2) != Signature(world, token.section('.', 0, 1)))
         return std::nullopt;
-    const Value claims = TryParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), Base64Url)).value_or(Value());
+    const Value claims
+        = TryParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), Base64Url)).value_or(Value());
     if (claims["kind"] != Value(static_cast<int>(kind)))
         return std::nullopt;
     const QString userId = claims["sub"].AsString();

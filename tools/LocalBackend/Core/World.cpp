@@ -21,7 +21,8 @@ ValueList World::Where(const QString& table, const QString& field, const Value& 
 {
     const ValueList records = All(table);
     ValueList matches;
-    std::ranges::copy_if(records, std::back_inserter(matches), [&](const Value& record) { return record[field] == value; });
+    std::ranges::copy_if(records, std::back_inserter(matches),
+                         [&](const Value& record) { return record[field] == value; });
     return matches;
 }
 

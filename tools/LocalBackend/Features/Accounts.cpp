@@ -73,12 +73,22 @@ struct SampleKid {
 };
 
 constexpr SampleKid SampleKids[] = {
-    {"Mia", "parent", 6, 107, 0, "youth-s"},  {"Leo", "parent", 4, 22, 1, nullptr},    {"Sofia", "parent", 9, 169, 2, "youth-l"},
-    {"Zuri", "glofox", 7, 40, 6, "youth-m"},  {"Finn", "developer", 8, 60, 5, "youth-m"},
-    {"Ava", "large", 11, 380, 4, "youth-xl"}, {"Noah", "large", 10, 300, 5, "youth-l"}, {"Isla", "large", 9, 240, 2, "youth-l"},
-    {"Theo", "large", 8, 200, 7, "youth-m"},  {"Ruby", "large", 8, 150, 4, "youth-m"},  {"Amir", "large", 7, 120, 3, "youth-m"},
-    {"Nora", "large", 6, 75, 6, "youth-s"},   {"Eli", "large", 5, 50, 1, "youth-s"},    {"June", "large", 4, 30, 0, "youth-xs"},
-    {"Maximiliano-Alexander", "large", 4, 9, 3, nullptr}, {"Kit", "large", 3, 0, 7, nullptr},
+    {"Mia", "parent", 6, 131, 0, "youth-s"},
+    {"Leo", "parent", 4, 22, 1, nullptr},
+    {"Sofia", "parent", 9, 169, 2, "youth-l"},
+    {"Zuri", "glofox", 7, 40, 6, "youth-m"},
+    {"Finn", "developer", 8, 60, 5, "youth-m"},
+    {"Ava", "large", 11, 380, 4, "youth-xl"},
+    {"Noah", "large", 10, 300, 5, "youth-l"},
+    {"Isla", "large", 9, 240, 2, "youth-l"},
+    {"Theo", "large", 8, 200, 7, "youth-m"},
+    {"Ruby", "large", 8, 150, 4, "youth-m"},
+    {"Amir", "large", 7, 120, 3, "youth-m"},
+    {"Nora", "large", 6, 75, 6, "youth-s"},
+    {"Eli", "large", 5, 50, 1, "youth-s"},
+    {"June", "large", 4, 30, 0, "youth-xs"},
+    {"Maximiliano-Alexander", "large", 4, 9, 3, nullptr},
+    {"Kit", "large", 3, 0, 7, nullptr},
 };
 
 void SeedCatalogues(World& world)
@@ -89,13 +99,15 @@ void SeedCatalogues(World& world)
     for (const auto& [id, name, vendor] : centers)
         world.Put("centers", {{"id", id}, {"displayName", name}, {"vendorExtension", vendor}});
 
-    const std::tuple<const char*, const char*, int, int> programs[] = {
-        {"sprouts", "Sprouts", 3, 4}, {"explorers", "Explorers", 5, 7}, {"champions", "Champions", 8, 11}};
+    const std::tuple<const char*, const char*, int, int> programs[]
+        = {{"sprouts", "Sprouts", 3, 4}, {"explorers", "Explorers", 5, 7}, {"champions", "Champions", 8, 11}};
     for (const auto& [id, name, minAge, maxAge] : programs)
-        world.Put("programs", {{"id", id}, {"namePattern", id}, {"displayName", name}, {"minAge", minAge}, {"maxAge", maxAge}});
+        world.Put("programs",
+                  {{"id", id}, {"namePattern", id}, {"displayName", name}, {"minAge", minAge}, {"maxAge", maxAge}});
 
     for (const QString size : {"XS", "S", "M", "L", "XL"})
-        world.Put("jerseySizes", {{"id", QString("youth-" + size.toLower())}, {"displayName", QString("Youth " + size)}});
+        world.Put("jerseySizes",
+                  {{"id", QString("youth-" + size.toLower())}, {"displayName", QString("Youth " + size)}});
 }
 
 ValueList DefaultSettings()
@@ -108,7 +120,11 @@ ValueList DefaultSettings()
     ValueList settings;
     for (const auto& [id, title, description, isOn] : switches) {
         const Value value = Typed("BooleanValueComponent", {{"id", QString("value-" + id)}, {"booleanValue", isOn}});
-        settings << Value{{"id", QString("setting-" + id)}, {"internalId", id}, {"title", title}, {"description", description}, {"defaultValue", value}};
+        settings << Value{{"id", QString("setting-" + id)},
+                          {"internalId", id},
+                          {"title", title},
+                          {"description", description},
+                          {"defaultValue", value}};
     }
     return settings;
 }
@@ -117,8 +133,12 @@ void SeedAccount(World& world, const SampleAccount& sample)
 {
     const Value identity{{"id", sample.id}, {"email", QString(sample.id) + "@example.com"}};
     world.Put("users", With(identity, {{"displayName", QString(sample.firstName) + ' ' + sample.lastName}}));
-    world.Put("accounts", With(identity, {{"firstName", sample.firstName}, {"lastName", sample.lastName}, {"centerId", sample.centerId},
-                                          {"purpose", sample.purpose}, {"access", true}, {"settings", DefaultSettings()}}));
+    world.Put("accounts", With(identity, {{"firstName", sample.firstName},
+                                          {"lastName", sample.lastName},
+                                          {"centerId", sample.centerId},
+                                          {"purpose", sample.purpose},
+                                          {"access", true},
+                                          {"settings", DefaultSettings()}}));
 }
 
 Value ProgressionAfter(const World& world, qint64 classes)
@@ -137,16 +157,29 @@ void SeedKid(World& world, const SampleKid& sample)
 {
     const Value owner = world.Get("accounts", sample.ownerId);
     const ValueList programs = world.All("programs");
-    const Value program = *std::ranges::find_if(programs, [&](const Value& candidate) { return sample.age <= candidate["maxAge"].AsInt(); });
-    const Value jerseySize = sample.jerseySizeId ? With(world.Get("jerseySizes", sample.jerseySizeId), {{"updatedAt", DaysAgo(45)}}) : Value();
+    const Value program = *std::ranges::find_if(
+        programs, [&](const Value& candidate) { return sample.age <= candidate["maxAge"].AsInt(); });
+    const Value jerseySize = sample.jerseySizeId
+                                 ? With(world.Get("jerseySizes", sample.jerseySizeId), {{"updatedAt", DaysAgo(45)}})
+                                 : Value();
     const QString id = world.Put("kids", {
-        {"id", QString(sample.firstName).toLower()}, {"ownerId", sample.ownerId}, {"centerId", owner["centerId"]},
-        {"programId", program["id"]}, {"firstName", sample.firstName}, {"lastName", owner["lastName"]},
-        {"birthDate", DaysAgo(sample.age * 365 + 140)}, {"startDate", DaysAgo(sample.classes * 4 + 6)},
-        {"look", sample.look}, {"avatarUrl", Pictures::Avatar(sample.look)}, {"classesAttended", sample.classes},
-        {"progression", ProgressionAfter(world, sample.classes)}, {"numMilestoneAwards", sample.classes / 9},
-        {"numCoachAwards", sample.classes / 22}, {"numParentAwards", sample.classes / 45}, {"jerseySize", jerseySize},
-    });
+                                             {"id", QString(sample.firstName).toLower()},
+                                             {"ownerId", sample.ownerId},
+                                             {"centerId", owner["centerId"]},
+                                             {"programId", program["id"]},
+                                             {"firstName", sample.firstName},
+                                             {"lastName", owner["lastName"]},
+                                             {"birthDate", DaysAgo(sample.age * 365 + 140)},
+                                             {"startDate", DaysAgo(sample.classes * 4 + 6)},
+                                             {"look", sample.look},
+                                             {"avatarUrl", Pictures::Avatar(sample.look)},
+                                             {"classesAttended", sample.classes},
+                                             {"progression", ProgressionAfter(world, sample.classes)},
+                                             {"numMilestoneAwards", sample.classes / 9},
+                                             {"numCoachAwards", sample.classes / 22},
+                                             {"numParentAwards", sample.classes / 45},
+                                             {"jerseySize", jerseySize},
+                                         });
     SetPermissions(world, sample.ownerId, id, {"OWNER"});
 }
 

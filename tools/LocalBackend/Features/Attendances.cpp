@@ -43,9 +43,13 @@ const char* StatusOf(int age, int streak)
 
 Value FeedbackOn(const QString& attendanceId, int age, int daysAgo)
 {
-    const QStringList messages{"Came home and showed us every move!", "Loved the obstacle course.", "A little crowded today, but still fun."};
-    return {{"id", QString("feedback-" + attendanceId)}, {"submittedAt", DaysAgo(daysAgo, QTime(19, 15))}, {"overallScore", age % 3 == 2 ? 4 : 5},
-            {"message", messages[age % 3]}, {"tags", ValueList()}};
+    const QStringList messages{"Came home and showed us every move!", "Loved the obstacle course.",
+                               "A little crowded today, but still fun."};
+    return {{"id", QString("feedback-" + attendanceId)},
+            {"submittedAt", DaysAgo(daysAgo, QTime(19, 15))},
+            {"overallScore", age % 3 == 2 ? 4 : 5},
+            {"message", messages[age % 3]},
+            {"tags", ValueList()}};
 }
 
 void SeedBooking(World& world, const Value& kid, int age, const QString& status)
@@ -55,11 +59,18 @@ void SeedBooking(World& world, const Value& kid, int age, const QString& status)
     const Value program = world.Get("programs", kid["programId"].AsString());
     const Timestamp begin = DaysAgo(daysAgo, QTime(15, 30).addSecs(program["minAge"].AsInt32() / 4 * 3600));
     const QString id = Format("{0}-{1}", kid["id"].AsString(), age);
-    const QString sessionId = world.Put("classSessions", {{"id", QString("class-" + id)}, {"name", program["displayName"]}, {"beginDateTime", begin},
-                                                          {"durationMins", 45}, {"centerId", kid["centerId"]},
+    const QString sessionId = world.Put("classSessions", {{"id", QString("class-" + id)},
+                                                          {"name", program["displayName"]},
+                                                          {"beginDateTime", begin},
+                                                          {"durationMins", 45},
+                                                          {"centerId", kid["centerId"]},
                                                           {"coach", age % 2 ? "Coach Marcus" : "Coach Priya"}});
     const bool attended = status == "ATTENDED";
-    world.Put("attendances", {{"id", id}, {"kidId", kid["id"]}, {"classSessionId", sessionId}, {"beginAt", begin}, {"status", status},
+    world.Put("attendances", {{"id", id},
+                              {"kidId", kid["id"]},
+                              {"classSessionId", sessionId},
+                              {"beginAt", begin},
+                              {"status", status},
                               {"woreJersey", attended ? Value(age % 5 != 4) : Value()},
                               {"parentFeedback", attended && age % 2 == 1 ? FeedbackOn(id, age, daysAgo) : Value()}});
 }
@@ -69,8 +80,11 @@ Value LatestPhoto(const Value& kid)
     const int look = kid["look"].AsInt32();
     const QString scene = Art::SceneNames().value(look % Art::SceneNames().size());
     const Value url{{"photoType", "large"}, {"uri", Pictures::Photo(scene, look, look)}};
-    return {{"fileGuid", QString("photo-" + kid["id"].AsString())}, {"kidTags", ValueList()}, {"defaultUrlKey", "large"},
-            {"urls", ValueList{url}}, {"liked", false}};
+    return {{"fileGuid", QString("photo-" + kid["id"].AsString())},
+            {"kidTags", ValueList()},
+            {"defaultUrlKey", "large"},
+            {"urls", ValueList{url}},
+            {"liked", false}};
 }
 
 void Seed(World& world)
@@ -81,8 +95,9 @@ void Seed(World& world)
             SeedBooking(world, kid, age, StatusOf(age, streak));
         const Value deadline = streak > 0 ? Value(DaysAgo(-6, QTime(23, 59))) : Value();
         const int highest = std::max(streak, std::min(bookings / 4, 12));
-        world.Update("kids", kid["id"].AsString(), {{"attendanceStreak", {{"current", streak}, {"highest", highest}, {"deadline", deadline}}},
-                                                    {"lastClassPhoto", bookings > 0 ? LatestPhoto(kid) : Value()}});
+        world.Update("kids", kid["id"].AsString(),
+                     {{"attendanceStreak", {{"current", streak}, {"highest", highest}, {"deadline", deadline}}},
+                      {"lastClassPhoto", bookings > 0 ? LatestPhoto(kid) : Value()}});
     }
 }
 

@@ -33,10 +33,13 @@ void SeedRemoteConfig(World& world)
         {"QEVDevDateSetterWhitelist", QStringList{"developer@example.com"}},
         {"TermsOfServiceUrlLink", "https://www.example.com/terms"},
         {"ManageMembershipLink", "https://members.example.com/membership"},
-        {"QEVHelpUrls", {{"supportTicketUrl", "https://help.example.com/ticket"}, {"feedbackUrl", "https://help.example.com/feedback"}}},
+        {"QEVHelpUrls",
+         {{"supportTicketUrl", "https://help.example.com/ticket"},
+          {"feedbackUrl", "https://help.example.com/feedback"}}},
         {"QEVNoKidsMessage",
          {{"Title", "No kids yet"},
-          {"Message", "Ask your center to link your kid to this address, or ask a parent to invite you from Family Access."}}},
+          {"Message",
+           "Ask your center to link your kid to this address, or ask a parent to invite you from Family Access."}}},
         {"QevVersionInfo",
          {{"CurrentVersion", onBothPlatforms(BuildInfo::Version())},
           {"MinVersion", onBothPlatforms("1.0.0")},
@@ -48,11 +51,13 @@ void SeedRemoteConfig(World& world)
 
 void SeedLoadingMessages(World& world)
 {
-    const QStringList messages{"Lacing up our sneakers…", "Warming up…", "Rolling out the mats…", "Counting high fives…",
-                               "Sticking the landing…", "Filling the water bottles…"};
+    const QStringList messages{"Lacing up our sneakers…", "Warming up…",           "Rolling out the mats…",
+                               "Counting high fives…",    "Sticking the landing…", "Filling the water bottles…"};
     for (qsizetype index = 0; index < messages.size(); ++index) {
         PutDocument(world, Format("fl_content/loading-{0}", index),
-                    {{"_fl_meta_", {{"schema", "loadingMessages"}}}, {"message", messages[index]}, {"weight", messages.size() - index}});
+                    {{"_fl_meta_", {{"schema", "loadingMessages"}}},
+                     {"message", messages[index]},
+                     {"weight", messages.size() - index}});
     }
 }
 
@@ -74,7 +79,8 @@ void SeedVideos(World& world)
     };
     int id = 9000;
     for (const auto& [name, description, scene] : videos)
-        world.Put("videos", {{"id", QString::number(++id)}, {"name", name}, {"description", description}, {"scene", scene}});
+        world.Put("videos",
+                  {{"id", QString::number(++id)}, {"name", name}, {"description", description}, {"scene", scene}});
 }
 
 void Seed(World& world)

@@ -13,11 +13,11 @@ namespace {
 
 // A feature's sample data may build on that of the ones above it.
 constexpr std::array AllFeatures{
-    Ranks,       // the CMS's chain of ranks and levels
-    Content,     // remote config, release notes, shop, loading messages, video clips
-    Accounts,    // centres, programmes, accounts and kids
+    Ranks, // the CMS's chain of ranks and levels
+    Content, // remote config, release notes, shop, loading messages, video clips
+    Accounts, // centres, programmes, accounts and kids
     Attendances, // past classes, streaks and the latest photo
-    Trophies,    // definitions, and what each kid has earned
+    Trophies, // definitions, and what each kid has earned
 };
 
 } // namespace

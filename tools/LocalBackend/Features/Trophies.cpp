@@ -21,11 +21,16 @@ struct Group {
     qint64 (*measure)(const Value& kid);
 };
 
-constexpr Group Streaks{"attendance_streak", "flame", "Came to {0} classes in a row.", [](const Value& kid) { return kid["attendanceStreak"]["highest"].AsInt(); }};
-constexpr Group Classes{"classes", "bolt", "Finished {0} classes.", [](const Value& kid) { return kid["classesAttended"].AsInt(); }};
-constexpr Group Milestones{"milestones", "star", "Reached {0} milestones.", [](const Value& kid) { return kid["numMilestoneAwards"].AsInt(); }};
-constexpr Group CoachAwards{"coach_awards", "cup", "Earned {0} awards from the coaches.", [](const Value& kid) { return kid["numCoachAwards"].AsInt(); }};
-constexpr Group ParentAwards{"parent_awards", "heart", "Earned {0} awards at home.", [](const Value& kid) { return kid["numParentAwards"].AsInt(); }};
+constexpr Group Streaks{"attendance_streak", "flame", "Came to {0} classes in a row.",
+                        [](const Value& kid) { return kid["attendanceStreak"]["highest"].AsInt(); }};
+constexpr Group Classes{"classes", "bolt", "Finished {0} classes.",
+                        [](const Value& kid) { return kid["classesAttended"].AsInt(); }};
+constexpr Group Milestones{"milestones", "star", "Reached {0} milestones.",
+                           [](const Value& kid) { return kid["numMilestoneAwards"].AsInt(); }};
+constexpr Group CoachAwards{"coach_awards", "cup", "Earned {0} awards from the coaches.",
+                            [](const Value& kid) { return kid["numCoachAwards"].AsInt(); }};
+constexpr Group ParentAwards{"parent_awards", "heart", "Earned {0} awards at home.",
+                             [](const Value& kid) { return kid["numParentAwards"].AsInt(); }};
 
 struct Definition {
     QString Id() const { return Format("{0}-{1}", group.id, threshold); }
@@ -37,10 +42,12 @@ struct Definition {
 };
 
 constexpr Definition Definitions[] = {
-    {Streaks, 5, "On a Roll", Bronze},        {Streaks, 10, "On Fire", Silver},         {Streaks, 25, "Unstoppable", Gold},
-    {Classes, 10, "Off the Blocks", Bronze},  {Classes, 50, "Half Century", Silver},    {Classes, 100, "Century Club", Gold},
-    {Milestones, 2, "Rising Star", Bronze},   {Milestones, 10, "Shooting Star", Silver}, {Milestones, 25, "Superstar", Gold},
-    {CoachAwards, 3, "Coach's Pick", Bronze}, {CoachAwards, 10, "Team Captain", Gold},  {ParentAwards, 2, "Home Hero", Silver},
+    {Streaks, 5, "On a Roll", Bronze},       {Streaks, 10, "On Fire", Silver},
+    {Streaks, 25, "Unstoppable", Gold},      {Classes, 10, "Off the Blocks", Bronze},
+    {Classes, 50, "Half Century", Silver},   {Classes, 100, "Century Club", Gold},
+    {Milestones, 2, "Rising Star", Bronze},  {Milestones, 10, "Shooting Star", Silver},
+    {Milestones, 25, "Superstar", Gold},     {CoachAwards, 3, "Coach's Pick", Bronze},
+    {CoachAwards, 10, "Team Captain", Gold}, {ParentAwards, 2, "Home Hero", Silver},
 };
 
 Value ToRecord(const Definition& definition)
@@ -49,9 +56,11 @@ Value ToRecord(const Definition& definition)
     return {{"id", definition.Id()},
             {"groupId", definition.group.id},
             {"tags", ValueList()},
-            {"appearance", {{"displayName", definition.name}, {"detailText", Format(definition.group.detail, definition.threshold)},
-                            {"imageUrl", Pictures::Medal(definition.group.emblem, definition.tier.medal)},
-                            {"backgroundColor", definition.tier.background}}},
+            {"appearance",
+             {{"displayName", definition.name},
+              {"detailText", Format(definition.group.detail, definition.threshold)},
+              {"imageUrl", Pictures::Medal(definition.group.emblem, definition.tier.medal)},
+              {"backgroundColor", definition.tier.background}}},
             {"unlockCriteria", {{"criteria", ValueList{criterion}}, {"connective", "AND"}}}};
 }
 
@@ -60,9 +69,13 @@ Value TrophyOf(const Value& kid, const Definition& definition)
     const qint64 measured = definition.group.measure(kid);
     const bool isUnlocked = measured >= definition.threshold;
     // The further past the threshold the kid is, the longer ago they reached it.
-    const auto daysAgo = [&] { return static_cast<int>(1 + 3 * kid["classesAttended"].AsInt() * (measured - definition.threshold) / measured); };
-    return {{"id", Format("{0}-{1}", kid["id"].AsString(), definition.Id())}, {"definition", {{"id", definition.Id()}}},
-            {"unlocked", isUnlocked}, {"unlockedAt", isUnlocked ? Value(DaysAgo(daysAgo(), QTime(17, 30))) : Value()}};
+    const auto daysAgo = [&] {
+        return static_cast<int>(1 + 3 * kid["classesAttended"].AsInt() * (measured - definition.threshold) / measured);
+    };
+    return {{"id", Format("{0}-{1}", kid["id"].AsString(), definition.Id())},
+            {"definition", {{"id", definition.Id()}}},
+            {"unlocked", isUnlocked},
+            {"unlockedAt", isUnlocked ? Value(DaysAgo(daysAgo(), QTime(17, 30))) : Value()}};
 }
 
 void Offer(Registry& registry)

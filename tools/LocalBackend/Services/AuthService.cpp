@@ -39,7 +39,8 @@ QString Password(const Value& body)
 
 QString Digest(const QString& password, const QString& salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt.toUtf8(), 10000, 32).toHex();
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt.toUtf8(), 10000, 32)
+        .toHex();
 }
 
 Value NewPassword(const Value& body)
@@ -76,7 +77,10 @@ Value Caller(World& world, const Value& body)
 
 Value Profile(const Value& user)
 {
-    return WithoutNulls({{"localId", user["id"]}, {"email", user["email"]}, {"emailVerified", false}, {"displayName", user["displayName"]}});
+    return WithoutNulls({{"localId", user["id"]},
+                         {"email", user["email"]},
+                         {"emailVerified", false},
+                         {"displayName", user["displayName"]}});
 }
 
 Value Grant(World& world, const Value& user)
@@ -134,7 +138,8 @@ Value SendOobCode(World& world, const Value& body)
 {
     if (body["requestType"].AsString() != "PASSWORD_RESET")
         Reject("INVALID_REQ_TYPE");
-    return {{"email", Enabled(world.Find("users", "email", body["email"].AsString().toLower()), "EMAIL_NOT_FOUND")["email"]}};
+    return {{"email",
+             Enabled(world.Find("users", "email", body["email"].AsString().toLower()), "EMAIL_NOT_FOUND")["email"]}};
 }
 
 Response Refresh(World& world, const Request& request)
@@ -145,7 +150,10 @@ Response Refresh(World& world, const Request& request)
     const QString token = request.Form("refresh_token");
     const Value user = Holder(world, Kind::Refresh, token, "INVALID_REFRESH_TOKEN");
     const Value grant = Grant(world, user);
-    return Response::Json({{"id_token", grant["idToken"]}, {"refresh_token", token}, {"expires_in", grant["expiresIn"]}, {"user_id", user["id"]}});
+    return Response::Json({{"id_token", grant["idToken"]},
+                           {"refresh_token", token},
+                           {"expires_in", grant["expiresIn"]},
+                           {"user_id", user["id"]}});
 }
 
 } // namespace
@@ -153,14 +161,19 @@ Response Refresh(World& world, const Request& request)
 void ServeAuth(Registry& registry)
 {
     const std::pair<QString, Value (*)(World&, const Value&)> methods[] = {
-        {"signUp", SignUp}, {"signInWithPassword", SignInWithPassword}, {"signInWithCustomToken", SignInWithCustomToken},
-        {"lookup", Lookup}, {"update", Update}, {"sendOobCode", SendOobCode},
+        {"signUp", SignUp},
+        {"signInWithPassword", SignInWithPassword},
+        {"signInWithCustomToken", SignInWithCustomToken},
+        {"lookup", Lookup},
+        {"update", Update},
+        {"sendOobCode", SendOobCode},
     };
     for (const auto& [name, method] : methods) {
-        Route& route = registry.Serve("POST", "/auth/v1/accounts:" + name, "auth", [method](World& world, const Request& request) {
-            CheckKey(request);
-            return Response::Json(method(world, request.JsonObject()));
-        });
+        Route& route = registry.Serve("POST", "/auth/v1/accounts:" + name, "auth",
+                                      [method](World& world, const Request& request) {
+                                          CheckKey(request);
+                                          return Response::Json(method(world, request.JsonObject()));
+                                      });
         route.describe = [name](const Request& request) { return Operation{{name}, request.JsonObject()}; };
     }
     registry.Serve("POST", "/auth/v1/token", "token", Refresh);

@@ -8,7 +8,8 @@ namespace {
 Value DataOf(const Request& request)
 {
     const Value body = request.JsonObject();
-    if (!request.headers.Get("Content-Type").startsWith("application/json") || body.Size() != 1 || !body.Contains("data"))
+    if (!request.headers.Get("Content-Type").startsWith("application/json") || body.Size() != 1
+        || !body.Contains("data"))
         throw StatusError(ErrorCode::InvalidArgument, "Bad Request");
     return body["data"];
 }
@@ -28,7 +29,8 @@ Response CallFunction(const Registry& registry, World& world, const Request& req
 
 void ServeFunctions(Registry& registry)
 {
-    Route& route = registry.Serve("POST", "/functions/([^/]+)", "functions", std::bind_front(CallFunction, std::cref(registry)));
+    Route& route
+        = registry.Serve("POST", "/functions/([^/]+)", "functions", std::bind_front(CallFunction, std::cref(registry)));
     route.describe = [](const Request& request) { return Operation{request.captures, DataOf(request)}; };
     route.refuse = [](const Refusal& refusal) {
         const Value error{{"errorType", refusal.Type()}, {"errorMessage", refusal.what()}};

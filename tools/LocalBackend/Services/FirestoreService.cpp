@@ -25,7 +25,8 @@ void CheckAccess(World& world, const Request& request, const QString& path)
 
 Value ToDocument(const Value& record)
 {
-    return {{"name", QString(Root() + '/' + record["id"].AsString())}, {"fields", EncodeFields(record["fields"], Root())}};
+    return {{"name", QString(Root() + '/' + record["id"].AsString())},
+            {"fields", EncodeFields(record["fields"], Root())}};
 }
 
 Value FieldAt(Value fields, const Value& reference)

@@ -52,16 +52,23 @@ Response DescribeVideo(World& world, const Request& request)
         return VideoError(404, "The requested video couldn't be found.");
 
     const QString scene = video["scene"].AsString();
-    const auto sized = [](QSize size, const QString& link) { return Value{{"width", size.width()}, {"height", size.height()}, {"link", link}}; };
+    const auto sized = [](QSize size, const QString& link) {
+        return Value{{"width", size.width()}, {"height", size.height()}, {"link", link}};
+    };
     // Each clip was drawn with its scene's position as look and variant.
     const int look = static_cast<int>(Art::SceneNames().indexOf(scene));
     ValueList pictures;
     for (const QSize size : {VideoSize / 2, VideoSize, VideoSize * 2})
         pictures << sized(size, Pictures::Photo(scene, look, look, size));
     const Value file = With(sized(VideoSize, "{origin}/videos/" + scene + ".mp4"), {{"type", "video/mp4"}});
-    return Response::Json({{"uri", QString("/videos/" + video["id"].AsString())}, {"name", video["name"]},
-                           {"description", video["description"]}, {"duration", VideoSeconds}, {"width", VideoSize.width()},
-                           {"height", VideoSize.height()}, {"spatial", nullptr}, {"pictures", {{"sizes", pictures}}},
+    return Response::Json({{"uri", QString("/videos/" + video["id"].AsString())},
+                           {"name", video["name"]},
+                           {"description", video["description"]},
+                           {"duration", VideoSeconds},
+                           {"width", VideoSize.width()},
+                           {"height", VideoSize.height()},
+                           {"spatial", nullptr},
+                           {"pictures", {{"sizes", pictures}}},
                            {"play", {{"status", "playable"}, {"progressive", ValueList{file}}}}});
 }
 
@@ -69,7 +76,8 @@ Response DescribeVideo(World& world, const Request& request)
 
 QString Pictures::Photo(const QString& scene, int look, int variant, QSize size)
 {
-    return "{origin}" + Format("/pictures/photo-{0}-{1}-{2}-{3}-{4}.jpg", scene, look, variant, size.width(), size.height());
+    return "{origin}"
+           + Format("/pictures/photo-{0}-{1}-{2}-{3}-{4}.jpg", scene, look, variant, size.width(), size.height());
 }
 
 QString Pictures::Avatar(int look)
@@ -105,15 +113,19 @@ Response Pictures::Render(const Request& request, const QString& url)
 
 void ServePictures(Registry& registry)
 {
-    registry.Serve("GET", "/pictures/[^/]+", "pictures", [](World&, const Request& request) { return Pictures::Render(request, request.url.path()); });
+    registry.Serve("GET", "/pictures/[^/]+", "pictures",
+                   [](World&, const Request& request) { return Pictures::Render(request, request.url.path()); });
 }
 
 void ServeVideos(Registry& registry)
 {
     registry.Serve("GET", "/vimeo/videos/([^/]+)", "vimeo", DescribeVideo);
-    registry.Serve("GET", "/videos/(" + Art::SceneNames().join('|') + R"()\.mp4)", "videos", [](World&, const Request& request) {
-        return Response::File(request, "video/mp4", Files::Read(":/LocalBackend/Videos/" + request.captures.first() + ".mp4"), ReleaseDate());
-    });
+    registry.Serve("GET", "/videos/(" + Art::SceneNames().join('|') + R"()\.mp4)", "videos",
+                   [](World&, const Request& request) {
+                       return Response::File(request, "video/mp4",
+                                             Files::Read(":/LocalBackend/Videos/" + request.captures.first() + ".mp4"),
+                                             ReleaseDate());
+                   });
 }
 
 } // namespace Velmora::LocalBackend

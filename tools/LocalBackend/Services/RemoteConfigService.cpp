@@ -20,7 +20,8 @@ Response Install(World& world, const Request& request)
     const QString id = request.JsonObject()["fid"].AsString();
     if (request.headers.Get("x-goog-api-key") != ApiKey || id.size() != 22)
         throw StatusError(ErrorCode::InvalidArgument, "The API key or the installation id is not valid.");
-    return Response::Json({{"fid", id}, {"refreshToken", RefreshToken(world, id)}, {"authToken", AuthToken(world, id)}});
+    return Response::Json(
+        {{"fid", id}, {"refreshToken", RefreshToken(world, id)}, {"authToken", AuthToken(world, id)}});
 }
 
 Response Renew(World& world, const Request& request)
@@ -38,9 +39,11 @@ Response Fetch(World& world, const Request& request)
     for (const Value& entry : world.All("remoteConfig"))
         entries.Set(entry["id"].AsString(), entry["text"]);
     // The port is part of the tag, because entries may hold the backend's address.
-    const QByteArray etag = "etag-" + QByteArray::number(static_cast<qulonglong>(qHash(ToJson(entries) + request.headers.Get("Host"))));
+    const QByteArray etag
+        = "etag-" + QByteArray::number(static_cast<qulonglong>(qHash(ToJson(entries) + request.headers.Get("Host"))));
     const bool isKnown = request.headers.Get("If-None-Match") == etag;
-    Response response = Response::Json(isKnown ? Value{{"state", "NO_CHANGE"}} : Value{{"entries", entries}, {"state", "UPDATE"}});
+    Response response
+        = Response::Json(isKnown ? Value{{"state", "NO_CHANGE"}} : Value{{"entries", entries}, {"state", "UPDATE"}});
     response.headers.Set("ETag", etag);
     return response;
 }

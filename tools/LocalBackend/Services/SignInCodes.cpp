@@ -25,7 +25,9 @@ Value UserOf(const Call& call)
 
 qint64 LifetimeSeconds(const World& world)
 {
-    return qint64(60) * world.Get("remoteConfig", "OtpExpirationMinutes")["text"].ConvertToInt32().value_or(DefaultLifetimeMinutes);
+    return qint64(60)
+           * world.Get("remoteConfig", "OtpExpirationMinutes")["text"].ConvertToInt32().value_or(
+               DefaultLifetimeMinutes);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ Response GetObject(World& world, const Request& request)
         return Response::Json({{"name", path}, {"bucket", ProjectId}, {"downloadTokens", token}});
     if (file.Contains("picture"))
         return Pictures::Render(request, file["picture"].AsString());
-    return Response::File(request, "text/plain; charset=utf-8", file["text"].AsString().toUtf8(), file["updated"].TryTimestamp()->ToDateTime());
+    return Response::File(request, "text/plain; charset=utf-8", file["text"].AsString().toUtf8(),
+                          file["updated"].TryTimestamp()->ToDateTime());
 }
 
 } // namespace
@@ -30,7 +31,8 @@ void ServeStorage(Registry& registry)
 {
     Route& route = registry.Serve("GET", QString("/storage/v0/b/") + ProjectId + "/o/([^/]+)", "storage", GetObject);
     route.describe = [](const Request& request) {
-        return Operation{{request.Query("alt") == "media" ? "download" : "downloadUrl"}, {{"path", request.captures.first()}}};
+        return Operation{{request.Query("alt") == "media" ? "download" : "downloadUrl"},
+                         {{"path", request.captures.first()}}};
     };
 }
 

@@ -31,9 +31,10 @@ void ServeTelemetry(Registry& registry)
         request.JsonObject();
         return Response{204, {}, {}};
     });
-    Route& mixpanel = registry.Serve("POST", "/mixpanel/(track|engage)", "mixpanel", [](World&, const Request& request) {
-        return Response::Json(MixpanelItems(request).isEmpty() ? 0 : 1);
-    });
+    Route& mixpanel
+        = registry.Serve("POST", "/mixpanel/(track|engage)", "mixpanel", [](World&, const Request& request) {
+              return Response::Json(MixpanelItems(request).isEmpty() ? 0 : 1);
+          });
     mixpanel.describe = DescribeMixpanel;
     registry.Serve("POST", "/crash-reports", "crashReports", [](World&, const Request& request) {
         if (!request.headers.Get("Content-Type").startsWith("multipart/form-data"))
