@@ -5,6 +5,7 @@ import Velmora.QEV
 GameInit {
     managerPrefabs: [
         Prefab { name: "EventManager"; EventManager {} },
+        Prefab { name: "BacktraceManager"; BacktraceManager {} },
         Prefab { name: "AnalyticsManager"; AnalyticsManager {} },
         Prefab { name: "AudioManager"; AudioManagerView {} },
         Prefab { name: "CacheManager"; CacheManager {} },

@@ -4,6 +4,10 @@ import Velmora.App
 Item {
     anchors.fill: parent
 
+    CrashReportClient {
+        objectName: "Backtrace"
+    }
+
     StatusBarAdjustment {}
 
     Managers {}
