@@ -47,6 +47,8 @@ void ScriptedServer::Serve(QTcpSocket* socket)
         received += socket->readAll();
         if (const auto request = Parse(received)) {
             requests += *request;
+            if (answer)
+                reply = answer(*request);
             Answer(socket);
         }
     });

@@ -40,6 +40,8 @@ public:
     void Stop() { close(); }
 
     Reply reply;
+    /// When set, chooses `reply` anew for each request.
+    std::function<Reply(const Request&)> answer;
     QList<Request> requests;
 
 private:

@@ -1,0 +1,22 @@
+#include "QEV/Model/GraphQL/Photo.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Data/Record.h"
+
+namespace Velmora::QEV::Model {
+
+FIELD_TABLE(PhotoUrls, FIELD(PhotoType), FIELD(Uri))
+FIELD_TABLE(KidTags, FIELD(Id), FIELD(Tags))
+FIELD_TABLE(Photo, FIELD(FileGuid), FIELD(KidTags), FIELD(DefaultUrlKey), FIELD(Urls), FIELD(Liked))
+
+std::optional<QString> Photo::Url() const
+{
+    if (Urls.empty()) {
+        Log::Warning("If the photo has no URLs, this is a problem");
+        return std::nullopt;
+    }
+    const auto chosen = DefaultUrlKey ? std::ranges::find(Urls, *DefaultUrlKey, &PhotoUrls::PhotoType) : Urls.begin();
+    return chosen == Urls.end() ? std::nullopt : std::optional(chosen->Uri);
+}
+
+} // namespace Velmora::QEV::Model
