@@ -11,7 +11,17 @@ namespace Velmora::Testing {
 /// Every copy of `sample` in which one value, at any depth, is of another kind or of an extreme size.
 inline ValueList DamagedCopies(const Value& sample)
 {
-    ValueList copies{nullptr, true, INT64_MAX, INT64_MIN, -1, 1e300, 0.5, "", "x", ValueList{nullptr, 1}, ValueMap{{"", ValueList()}}};
+    ValueList copies{nullptr,
+                     true,
+                     INT64_MAX,
+                     INT64_MIN,
+                     -1,
+                     1e300,
+                     0.5,
+                     "",
+                     "x",
+                     ValueList{nullptr, 1},
+                     ValueMap{{"", ValueList()}}};
     for (const auto& [key, entry] : sample.AsMap()) {
         for (const Value& damaged : DamagedCopies(entry))
             copies.emplace_back(sample).Set(key, damaged);

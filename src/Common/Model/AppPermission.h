@@ -11,6 +11,6 @@ EnumTable Describe(AppPermission);
 namespace AppPermissionConverter {
 std::optional<QString> AppPermissionToFirebaseString(AppPermission permission);
 AppPermission FirebaseStringToAppPermission(const QString& text);
-}
+} // namespace AppPermissionConverter
 
 } // namespace Velmora::Common::Model

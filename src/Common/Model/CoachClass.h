@@ -16,7 +16,7 @@ namespace ClassReviewStatus {
 inline constexpr auto NotClosed = "not_closed";
 inline constexpr auto Closed = "closed";
 inline constexpr auto PendingClose = "pending_close";
-}
+} // namespace ClassReviewStatus
 
 namespace CoachRole {
 inline constexpr auto Primary = "primary";
@@ -24,14 +24,14 @@ inline constexpr auto Rover = "rover";
 
 /// A text that is none of the gateway's roles stays as it is.
 QString FromGraphQLValue(const QString& value);
-}
+} // namespace CoachRole
 
 namespace AttendanceStatus {
 inline constexpr auto Attended = "attended";
 inline constexpr auto Reserved = "reserved";
 inline constexpr auto Cancelled = "cancelled";
 inline constexpr auto NoShow = "no_show";
-}
+} // namespace AttendanceStatus
 
 struct Daxko {
     static FieldTable Fields();

@@ -4,7 +4,8 @@
 
 namespace Velmora::Common::Model {
 
-ENUM_TABLE(Pillar, ENUM_ENTRY(Mental, "mental", "Brain Development"), ENUM_ENTRY(Physical, "physical"), ENUM_ENTRY(Character, "character"), ENUM_ENTRY(None, nullptr, "???"))
+ENUM_TABLE(Pillar, ENUM_ENTRY(Mental, "mental", "Brain Development"), ENUM_ENTRY(Physical, "physical"),
+           ENUM_ENTRY(Character, "character"), ENUM_ENTRY(None, nullptr, "???"))
 
 QString PillarMethods::Label(Pillar pillar)
 {

@@ -13,6 +13,6 @@ namespace PillarMethods {
 QString Label(Pillar pillar);
 /// Reads the lower-case keys of the CMS and of assessment results.
 Pillar Parse(const QString& text);
-}
+} // namespace PillarMethods
 
 } // namespace Velmora::Common::Model

@@ -22,7 +22,10 @@ struct ReviewedAttendance {
 
     bool IsEditable() const { return !Confirmed && !QueuedForCloseOut; }
     /// While the review can still change, a granted advancement shows only with the jersey on or when it is overdue.
-    bool ShowsAdvancement(bool isOverdue) const { return GrantedAdvancement && (!IsEditable() || WoreJersey || isOverdue); }
+    bool ShowsAdvancement(bool isOverdue) const
+    {
+        return GrantedAdvancement && (!IsEditable() || WoreJersey || isOverdue);
+    }
 
     QString PersonId;
     QString AttendanceId;

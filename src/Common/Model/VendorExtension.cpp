@@ -2,10 +2,17 @@
 
 namespace Velmora::Common::Model {
 
-ENUM_TABLE(VendorExtension, ENUM_ENTRY(Undefined), ENUM_ENTRY(ZenPlanner, "DAXKO_EXTENSION"), ENUM_ENTRY(Glofox, "GLOFOX_EXTENSION"))
+ENUM_TABLE(VendorExtension, ENUM_ENTRY(Undefined), ENUM_ENTRY(ZenPlanner, "DAXKO_EXTENSION"),
+           ENUM_ENTRY(Glofox, "GLOFOX_EXTENSION"))
 
-std::optional<QString> VendorExtensionConverter::VendorExtensionToFirebaseString(VendorExtension vendor) { return ToWire(vendor); }
+std::optional<QString> VendorExtensionConverter::VendorExtensionToFirebaseString(VendorExtension vendor)
+{
+    return ToWire(vendor);
+}
 
-VendorExtension VendorExtensionConverter::FirebaseStringToVendorExtension(const QString& text) { return FromWire<VendorExtension>(text).value_or(VendorExtension::Undefined); }
+VendorExtension VendorExtensionConverter::FirebaseStringToVendorExtension(const QString& text)
+{
+    return FromWire<VendorExtension>(text).value_or(VendorExtension::Undefined);
+}
 
 } // namespace Velmora::Common::Model

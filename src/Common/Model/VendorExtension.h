@@ -11,6 +11,6 @@ EnumTable Describe(VendorExtension);
 namespace VendorExtensionConverter {
 std::optional<QString> VendorExtensionToFirebaseString(VendorExtension vendor);
 VendorExtension FirebaseStringToVendorExtension(const QString& text);
-}
+} // namespace VendorExtensionConverter
 
 } // namespace Velmora::Common::Model

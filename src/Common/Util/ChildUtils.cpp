@@ -19,27 +19,57 @@ RankProgress FilledPositionOf(Child& child)
     return PositionOf(child);
 }
 
+} // namespace
+
+std::optional<ClassesUntilRankUp> GetClassesUntilRankUp(Child& child)
+{
+    return FilledPositionOf(child).UntilRankUp();
 }
 
-std::optional<ClassesUntilRankUp> GetClassesUntilRankUp(Child& child) { return FilledPositionOf(child).UntilRankUp(); }
+std::optional<ClassesUntilRankUp> GetClassesUntilRankUp(const QString& rankName, int level, int progress)
+{
+    return RankProgress(rankName, level, progress).UntilRankUp();
+}
 
-std::optional<ClassesUntilRankUp> GetClassesUntilRankUp(const QString& rankName, int level, int progress) { return RankProgress(rankName, level, progress).UntilRankUp(); }
+std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAddOverdue(Child& child)
+{
+    return FilledPositionOf(child).UntilLevelUpAddOverdue();
+}
 
-std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAddOverdue(Child& child) { return FilledPositionOf(child).UntilLevelUpAddOverdue(); }
+std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAllowOverdue(Child& child)
+{
+    return FilledPositionOf(child).UntilLevelUpAllowOverdue();
+}
 
-std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAllowOverdue(Child& child) { return FilledPositionOf(child).UntilLevelUpAllowOverdue(); }
+bool IsOverdueAdvancement(Child& child)
+{
+    return FilledPositionOf(child).IsOverdue();
+}
 
-bool IsOverdueAdvancement(Child& child) { return FilledPositionOf(child).IsOverdue(); }
+bool ShouldShowGrantedAdvancement(Child& child, const Model::ReviewedAttendance& attendance)
+{
+    return attendance.ShowsAdvancement(IsOverdueAdvancement(child));
+}
 
-bool ShouldShowGrantedAdvancement(Child& child, const Model::ReviewedAttendance& attendance) { return attendance.ShowsAdvancement(IsOverdueAdvancement(child)); }
+bool IsMaxLevel(const Child& child)
+{
+    return PositionOf(child).IsAtMaxLevel();
+}
 
-bool IsMaxLevel(const Child& child) { return PositionOf(child).IsAtMaxLevel(); }
+bool IsHalfwayThroughCurrentLevel(const Child& child)
+{
+    return PositionOf(child).IsHalfwayThroughLevel();
+}
 
-bool IsHalfwayThroughCurrentLevel(const Child& child) { return PositionOf(child).IsHalfwayThroughLevel(); }
+float GetLevelProgressNormalized(Child& child)
+{
+    return FilledPositionOf(child).LevelFraction();
+}
 
-float GetLevelProgressNormalized(Child& child) { return FilledPositionOf(child).LevelFraction(); }
-
-float GetRankProgressNormalized(Child& child) { return FilledPositionOf(child).RankFraction(); }
+float GetRankProgressNormalized(Child& child)
+{
+    return FilledPositionOf(child).RankFraction();
+}
 
 int GetTotalClassCount(const Child&)
 {

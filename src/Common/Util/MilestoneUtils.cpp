@@ -12,11 +12,17 @@ constexpr std::pair<Milestone, TagType> Tags[] = {
     {Milestone::Character, TagType::MilestoneCharacter},
 };
 
+} // namespace
+
+std::optional<Milestone> StringValueToMilestone(const QString& value)
+{
+    return FromWire<Milestone>(value);
 }
 
-std::optional<Milestone> StringValueToMilestone(const QString& value) { return FromWire<Milestone>(value); }
-
-QString MilestoneToStringValue(Milestone milestone) { return ToWire(milestone).value_or(QString()); }
+QString MilestoneToStringValue(Milestone milestone)
+{
+    return ToWire(milestone).value_or(QString());
+}
 
 std::optional<TagType> MilestoneToTagType(Milestone milestone)
 {

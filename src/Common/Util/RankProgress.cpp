@@ -19,10 +19,13 @@ float FractionDone(qint64 total, qint64 remaining)
     return remaining <= 0 || total <= 0 ? 1 : std::max(0.0F, float(total - remaining) / float(total));
 }
 
-}
+} // namespace
 
-RankProgress::RankProgress(const std::optional<QString>& rankText, std::optional<qint64> level, std::optional<qint64> progress)
-    : m_rank(RankUtils::GetRankFromString(rankText)), m_level(int(level.value_or(RankUtils::DefaultLevel))), m_progress(int(progress.value_or(RankUtils::DefaultProgress)))
+RankProgress::RankProgress(const std::optional<QString>& rankText, std::optional<qint64> level,
+                           std::optional<qint64> progress)
+    : m_rank(RankUtils::GetRankFromString(rankText))
+    , m_level(int(level.value_or(RankUtils::DefaultLevel)))
+    , m_progress(int(progress.value_or(RankUtils::DefaultProgress)))
 {
     if (m_rank) {
         m_currentLevel = m_rank->GetLevel(m_level);
@@ -53,12 +56,14 @@ std::optional<ClassesUntilLevelUp> RankProgress::UntilLevelUpAllowOverdue() cons
     if (!m_lastLevel || (IsAtMaxLevel() && RankUtils::IsMaxRank(m_rank)))
         return std::nullopt;
     if (m_currentLevel && m_lastLevel->Value != 0)
-        return ClassesUntilLevelUp{Saturate(m_currentLevel->ProgressToNext - m_progress), Saturate(m_level % m_lastLevel->Value + 1)};
+        return ClassesUntilLevelUp{Saturate(m_currentLevel->ProgressToNext - m_progress),
+                                   Saturate(m_level % m_lastLevel->Value + 1)};
 
     const Model::RankPtr next = RankUtils::GetNextRank(m_rank);
     if (!IsPastLastLevel() || !next)
         return std::nullopt;
-    return ClassesUntilLevelUp{Saturate(m_lastLevel->ProgressToNext - m_progress), next->GetMinAndMaxLevelValues().first};
+    return ClassesUntilLevelUp{Saturate(m_lastLevel->ProgressToNext - m_progress),
+                               next->GetMinAndMaxLevelValues().first};
 }
 
 std::optional<ClassesUntilLevelUp> RankProgress::UntilLevelUpAddOverdue() const
@@ -69,7 +74,8 @@ std::optional<ClassesUntilLevelUp> RankProgress::UntilLevelUpAddOverdue() const
         return std::nullopt;
 
     const qint64 perLevel = m_currentLevel->ProgressToNext;
-    return ClassesUntilLevelUp{Saturate(perLevel - m_progress % perLevel), Saturate((m_level + m_progress / perLevel) % m_lastLevel->Value + 1)};
+    return ClassesUntilLevelUp{Saturate(perLevel - m_progress % perLevel),
+                               Saturate((m_level + m_progress / perLevel) % m_lastLevel->Value + 1)};
 }
 
 bool RankProgress::IsOverdue() const
@@ -78,13 +84,20 @@ bool RankProgress::IsOverdue() const
     return until && until->classes <= 0;
 }
 
-bool RankProgress::IsHalfwayThroughLevel() const { return m_currentLevel && m_progress > m_currentLevel->ProgressToNext / 2; }
+bool RankProgress::IsHalfwayThroughLevel() const
+{
+    return m_currentLevel && m_progress > m_currentLevel->ProgressToNext / 2;
+}
 
-bool RankProgress::IsAtMaxLevel() const { return m_lastLevel && m_level >= m_lastLevel->Value; }
+bool RankProgress::IsAtMaxLevel() const
+{
+    return m_lastLevel && m_level >= m_lastLevel->Value;
+}
 
 bool RankProgress::IsNew(qint64 classesUntilNotNew) const
 {
-    return m_rank && RankUtils::IsFirstRank(m_rank) && m_level == RankUtils::DefaultLevel && m_progress < classesUntilNotNew;
+    return m_rank && RankUtils::IsFirstRank(m_rank) && m_level == RankUtils::DefaultLevel
+           && m_progress < classesUntilNotNew;
 }
 
 float RankProgress::LevelFraction() const
@@ -103,6 +116,9 @@ float RankProgress::RankFraction() const
     return FractionDone(RankUtils::GetTotalClassesInRank(m_rank) + extra, until->classes);
 }
 
-bool RankProgress::IsPastLastLevel() const { return m_lastLevel && m_level > m_lastLevel->Value; }
+bool RankProgress::IsPastLastLevel() const
+{
+    return m_lastLevel && m_level > m_lastLevel->Value;
+}
 
 } // namespace Velmora::Common::Util

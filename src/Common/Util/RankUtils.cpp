@@ -37,9 +37,12 @@ std::optional<int> CheckedIndexOf(const RankPtr& rank)
     return RankListCheck() && rank ? IndexOf(rank->Name) : std::nullopt;
 }
 
-}
+} // namespace
 
-void SetRankList(std::optional<RankList> ranks) { *ranksList = std::move(ranks); }
+void SetRankList(std::optional<RankList> ranks)
+{
+    *ranksList = std::move(ranks);
+}
 
 bool RankListCheck()
 {
@@ -48,11 +51,20 @@ bool RankListCheck()
     return ranksList->has_value();
 }
 
-RankList GetAllRanks() { return RankListCheck() ? **ranksList : RankList(); }
+RankList GetAllRanks()
+{
+    return RankListCheck() ? **ranksList : RankList();
+}
 
-RankPtr GetStartingRank() { return RankListCheck() ? At(0) : nullptr; }
+RankPtr GetStartingRank()
+{
+    return RankListCheck() ? At(0) : nullptr;
+}
 
-RankPtr GetMaxRank() { return RankListCheck() ? At(Count() - 1) : nullptr; }
+RankPtr GetMaxRank()
+{
+    return RankListCheck() ? At(Count() - 1) : nullptr;
+}
 
 RankPtr GetNextRank(const RankPtr& rank)
 {
@@ -60,11 +72,20 @@ RankPtr GetNextRank(const RankPtr& rank)
     return index ? At(*index + 1) : nullptr;
 }
 
-RankPtr GetPreviousRank(const RankPtr& rank) { return RankListCheck() && rank ? At(GetRankOrder(rank) - 1) : nullptr; }
+RankPtr GetPreviousRank(const RankPtr& rank)
+{
+    return RankListCheck() && rank ? At(GetRankOrder(rank) - 1) : nullptr;
+}
 
-bool IsFirstRank(const RankPtr& rank) { return CheckedIndexOf(rank) == 0; }
+bool IsFirstRank(const RankPtr& rank)
+{
+    return CheckedIndexOf(rank) == 0;
+}
 
-bool IsMaxRank(const RankPtr& rank) { return CheckedIndexOf(rank) == Count() - 1; }
+bool IsMaxRank(const RankPtr& rank)
+{
+    return CheckedIndexOf(rank) == Count() - 1;
+}
 
 RankPtr GetRankFromString(const std::optional<QString>& text)
 {
@@ -82,7 +103,10 @@ RankAndLevel GetRankAndLevel(const std::optional<QString>& rankText, std::option
     return {rank, rank ? rank->GetLevel(level) : std::nullopt};
 }
 
-QString GetStringFromRank(const RankPtr& rank) { return rank ? rank->Name : QString(); }
+QString GetStringFromRank(const RankPtr& rank)
+{
+    return rank ? rank->Name : QString();
+}
 
 int GetRankOrder(const RankPtr& rank)
 {

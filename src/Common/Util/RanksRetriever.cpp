@@ -13,11 +13,15 @@ namespace {
 
 constexpr int MaxPages = 1000;
 constexpr int TriesPerPage = 3;
-constexpr auto SetsQuery = "query RankLevelSet { rankLevelSets(first: 100) { startingRankLevel { id } humanReadableId } }";
+constexpr auto SetsQuery
+    = "query RankLevelSet { rankLevelSets(first: 100) { startingRankLevel { id } humanReadableId } }";
 
+} // namespace
+
+RanksRetriever::RanksRetriever(ConfigReader readConfig)
+    : m_readConfig(std::move(readConfig))
+{
 }
-
-RanksRetriever::RanksRetriever(ConfigReader readConfig) : m_readConfig(std::move(readConfig)) {}
 
 Task<CmsResult<std::optional<RankList>>> RanksRetriever::GetRanks()
 {
@@ -51,7 +55,8 @@ Task<CmsResult<std::vector<RankLevel>>> RanksRetriever::GetAllRankLevels()
 {
     std::vector<RankLevel> nodes;
     for (int pages = 0; pages < MaxPages; ++pages) {
-        const auto page = co_await RequestPageWithRetries(nodes.empty() ? std::nullopt : std::optional(nodes.back().Id));
+        const auto page
+            = co_await RequestPageWithRetries(nodes.empty() ? std::nullopt : std::optional(nodes.back().Id));
         if (page.value.empty())
             co_return {nodes, page.errors};
         nodes.insert(nodes.end(), page.value.begin(), page.value.end());
@@ -75,7 +80,8 @@ Task<CmsResult<std::vector<RankLevel>>> RanksRetriever::RequestPageWithRetries(s
 Task<CmsResult<std::vector<RankLevel>>> RanksRetriever::RequestRankLevelPage(std::optional<QString> lastId)
 {
     const Value variables = lastId ? Value{{"id", *lastId}} : Value();
-    const GraphQLReply reply = co_await GraphQLClient(GetHygraphEndpoint()).Send(GetRanksQueryString(lastId.has_value()), variables);
+    const GraphQLReply reply
+        = co_await GraphQLClient(GetHygraphEndpoint()).Send(GetRanksQueryString(lastId.has_value()), variables);
     if (!reply.errors.isEmpty())
         co_return {.errors = reply.errors};
     co_return {FromValue<RankLevelsResponse>(reply.data).RankLevels};
@@ -88,8 +94,14 @@ QString RanksRetriever::GetRanksQueryString(bool withFromVar)
         .arg(withFromVar ? "($id: String)" : "", withFromVar ? "after: $id, " : "");
 }
 
-QString RanksRetriever::GetHygraphEndpoint() const { return m_readConfig(CommonConfig::HygraphEndpoint); }
+QString RanksRetriever::GetHygraphEndpoint() const
+{
+    return m_readConfig(CommonConfig::HygraphEndpoint);
+}
 
-QString RanksRetriever::GetActiveRankLevelSetId() const { return m_readConfig(CommonConfig::ActiveRankLevelSet); }
+QString RanksRetriever::GetActiveRankLevelSetId() const
+{
+    return m_readConfig(CommonConfig::ActiveRankLevelSet);
+}
 
 } // namespace Velmora::Common::Util

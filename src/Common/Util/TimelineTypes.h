@@ -9,7 +9,14 @@ enum class TimelineEventType { Attendance, Advancement, CoachAward, ParentAward,
 EnumTable Describe(TimelineEventType);
 
 /// The look of an event's card.
-enum class TimelineCardType { LevelUp, CoachAward, ParentAward, MilestoneMental, MilestonePhysical, MilestoneCharacter };
+enum class TimelineCardType {
+    LevelUp,
+    CoachAward,
+    ParentAward,
+    MilestoneMental,
+    MilestonePhysical,
+    MilestoneCharacter
+};
 EnumTable Describe(TimelineCardType);
 
 } // namespace Velmora::Common::Util

@@ -20,14 +20,22 @@ std::shared_ptr<Model::TimelineEvent> CreateModel(const Value& fields)
     return std::make_shared<Model::TimelineEvent>(*type, fields);
 }
 
-std::optional<TimelineEventType> ConvertStringToTimelineEventType(const QString& value) { return FromWire<TimelineEventType>(value); }
+std::optional<TimelineEventType> ConvertStringToTimelineEventType(const QString& value)
+{
+    return FromWire<TimelineEventType>(value);
+}
 
-QString ConvertTimelineEventTypeToString(TimelineEventType type) { return type == TimelineEventType::CoachAward ? "award" : ToWire(type).value_or(QString()); }
+QString ConvertTimelineEventTypeToString(TimelineEventType type)
+{
+    return type == TimelineEventType::CoachAward ? "award" : ToWire(type).value_or(QString());
+}
 
 std::optional<TimelineEventType> PhotoTagToTimelineEventType(const QString& tag)
 {
     using enum TimelineEventType;
-    static const OrderedMap<std::optional<TimelineEventType>> types{{"Attendance", Attendance}, {"FirstClass", Attendance}, {"Advancement", Advancement}, {"Rankup", Advancement}, {"CoachAward", CoachAward}, {"ParentAward", ParentAward}, {"Milestone", Milestone}};
+    static const OrderedMap<std::optional<TimelineEventType>> types{
+        {"Attendance", Attendance}, {"FirstClass", Attendance},   {"Advancement", Advancement}, {"Rankup", Advancement},
+        {"CoachAward", CoachAward}, {"ParentAward", ParentAward}, {"Milestone", Milestone}};
     return types[tag];
 }
 
@@ -48,7 +56,23 @@ std::optional<TimelineCardType> ConvertMilestoneToTimelineCardType(Model::Milest
 QString CoachAwardTypeToReadableString(const QString& key)
 {
     static const QHash<QString, QString> names{
-        {"leadership", "Leadership"}, {"patience", "Patience"}, {"milestone_physical", "Strength"}, {"responsibility", "Responsibility"}, {"bravery", "Bravery"}, {"milestone_mental", "Brain"}, {"gratitude", "Gratitude"}, {"hero_at_homework", "Hero at Homework"}, {"good_teammate", "Good Teammate"}, {"milestone_character", "Character"}, {"perseverance", "Perseverance"}, {"positive_mindset", "Positive Mindset"}, {"regulation", "Regulation"}, {"teamwork", "Teamwork"}, {"grit", "Grit"}, {"confidence", "Confidence"}, {"independence", "Independence"},
+        {"leadership", "Leadership"},
+        {"patience", "Patience"},
+        {"milestone_physical", "Strength"},
+        {"responsibility", "Responsibility"},
+        {"bravery", "Bravery"},
+        {"milestone_mental", "Brain"},
+        {"gratitude", "Gratitude"},
+        {"hero_at_homework", "Hero at Homework"},
+        {"good_teammate", "Good Teammate"},
+        {"milestone_character", "Character"},
+        {"perseverance", "Perseverance"},
+        {"positive_mindset", "Positive Mindset"},
+        {"regulation", "Regulation"},
+        {"teamwork", "Teamwork"},
+        {"grit", "Grit"},
+        {"confidence", "Confidence"},
+        {"independence", "Independence"},
     };
     return names.value(key, "Unknown");
 }
@@ -56,7 +80,18 @@ QString CoachAwardTypeToReadableString(const QString& key)
 QString ParentAwardToReadableString(const QString& key)
 {
     static const QHash<QString, QString> names{
-        {"patience", "Patience"}, {"resilience", "Resilience"}, {"encouraging_independence", "Encouraging Independence"}, {"showing_patience", "Showing Patience"}, {"role_model", "Role Model"}, {"showing_love", "Showing Love"}, {"brings_the_light", "Brings the Light"}, {"being_a_role_model", "Being a Role Model"}, {"positive_mindset", "Positive Mindset"}, {"consistence", "Consistence"}, {"grit", "Grit"}, {"commitment_to_the_process", "Commitment to the Process"},
+        {"patience", "Patience"},
+        {"resilience", "Resilience"},
+        {"encouraging_independence", "Encouraging Independence"},
+        {"showing_patience", "Showing Patience"},
+        {"role_model", "Role Model"},
+        {"showing_love", "Showing Love"},
+        {"brings_the_light", "Brings the Light"},
+        {"being_a_role_model", "Being a Role Model"},
+        {"positive_mindset", "Positive Mindset"},
+        {"consistence", "Consistence"},
+        {"grit", "Grit"},
+        {"commitment_to_the_process", "Commitment to the Process"},
     };
     return names.value(key, "Unknown");
 }

@@ -12,9 +12,12 @@ constexpr auto MediaFolder = "flamelink/media/";
 
 Question ReadQuestion(const Value& fields)
 {
-    Question question{.Id = fields["id"].AsString(), .PresentationType = fields["presentationType"].AsString(), .QuestionText = fields["questionText"].AsString()};
+    Question question{.Id = fields["id"].AsString(),
+                      .PresentationType = fields["presentationType"].AsString(),
+                      .QuestionText = fields["questionText"].AsString()};
     for (const Value& answer : fields["answers"].MapElements())
-        question.Answers.push_back({question.Id, answer["uniqueKey"].AsString(), answer["text"].AsString(), answer["score"].TryInt()});
+        question.Answers.push_back(
+            {question.Id, answer["uniqueKey"].AsString(), answer["text"].AsString(), answer["score"].TryInt()});
     if (const std::optional<QString> pillar = fields["pillar"].TryString())
         question.Pillar = PillarMethods::Parse(*pillar);
     return question;
@@ -34,14 +37,17 @@ Task<QStringList> ReadImagePaths(ValueList images, DocumentReader readDocument)
     co_return paths;
 }
 
-}
+} // namespace
 
 Task<Assessment> CreateModel(Value fields, DocumentReader readDocument)
 {
     if (fields.Contains("questions") && !fields["questions"].IsList())
         throw DataError("The questions of an assessment are not a list");
 
-    Assessment assessment{.Id = fields["id"].AsString(), .Title = fields["title"].TryString(), .VersionName = fields["versionId"].AsString(), .VersionNumber = fields["versionNumber"].AsString().toInt()};
+    Assessment assessment{.Id = fields["id"].AsString(),
+                          .Title = fields["title"].TryString(),
+                          .VersionName = fields["versionId"].AsString(),
+                          .VersionNumber = fields["versionNumber"].AsString().toInt()};
     for (const Value& entry : fields["questions"].MapElements()) {
         Question question = ReadQuestion(entry);
         question.ImageUrls = co_await ReadImagePaths(entry["image"].AsList(), readDocument);

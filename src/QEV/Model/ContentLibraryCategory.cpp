@@ -4,6 +4,7 @@
 
 namespace Velmora::QEV::Model {
 
-FIELD_TABLE(ContentLibraryCategory, FIRESTORE_FIELD(CategoryLabel, "categoryLabel"), FIRESTORE_FIELD(IconUrl, "iconUrl"), FIRESTORE_FIELD(DisplayOrder, "displayOrder"))
+FIELD_TABLE(ContentLibraryCategory, FIRESTORE_FIELD(CategoryLabel, "categoryLabel"),
+            FIRESTORE_FIELD(IconUrl, "iconUrl"), FIRESTORE_FIELD(DisplayOrder, "displayOrder"))
 
 } // namespace Velmora::QEV::Model

@@ -4,6 +4,7 @@
 
 namespace Velmora::QEV::Model {
 
-FIELD_TABLE(ParentFeedback, FIRESTORE_FIELD(OverallScore, "overallScore"), FIRESTORE_FIELD(FeedbackMessage, "feedbackMessage"), FIRESTORE_FIELD(Tags, "tags"))
+FIELD_TABLE(ParentFeedback, FIRESTORE_FIELD(OverallScore, "overallScore"),
+            FIRESTORE_FIELD(FeedbackMessage, "feedbackMessage"), FIRESTORE_FIELD(Tags, "tags"))
 
 } // namespace Velmora::QEV::Model

@@ -21,7 +21,11 @@ inline constexpr int NumberOfFetchedAttendances = 200;
 inline constexpr int TimelinePageSize = 32;
 
 /// For families of centres that have moved to the outside member platform.
-inline constexpr auto GlofoxMessaging = "We have a new platform to manage all things Velmora! Please download our new app and remove this one. With the new Velmora Member app, you'll enjoy enhanced features like rescheduling classes, updating your membership and more!<br><br>You can now find all pictures and class progress in the after-class email. If you want to keep any pictures from this app, please download them before you remove the app.";
+inline constexpr auto GlofoxMessaging
+    = "We have a new platform to manage all things Velmora! Please download our new app and remove this one. With the "
+      "new Velmora Member app, you'll enjoy enhanced features like rescheduling classes, updating your membership and "
+      "more!<br><br>You can now find all pictures and class progress in the after-class email. If you want to keep any "
+      "pictures from this app, please download them before you remove the app.";
 
 // The template properties that drive show and state animations.
 inline constexpr auto AnimatorBShow = "bShow";

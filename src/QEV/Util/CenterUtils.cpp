@@ -16,9 +16,12 @@ void StoreStudioName(const QString& name)
     Preferences::Save();
 }
 
-}
+} // namespace
 
-QHash<QString, QString>& CenterDisplayNameMap() { return *displayNames; }
+QHash<QString, QString>& CenterDisplayNameMap()
+{
+    return *displayNames;
+}
 
 void UpdateCachedStudioName(const std::optional<QString>& centerId)
 {
@@ -26,10 +29,19 @@ void UpdateCachedStudioName(const std::optional<QString>& centerId)
         StoreStudioName(displayNames->value(*centerId));
 }
 
-QString GetCachedStudioName() { return Preferences::GetString(AppConstants::PrefsKey_LastUsedStudioName); }
+QString GetCachedStudioName()
+{
+    return Preferences::GetString(AppConstants::PrefsKey_LastUsedStudioName);
+}
 
-void ClearCachedStudioName() { StoreStudioName({}); }
+void ClearCachedStudioName()
+{
+    StoreStudioName({});
+}
 
-QString GetCenterNameForKid(const std::shared_ptr<Model::Kid>& kid) { return kid && kid->Center ? kid->Center->DisplayName : QString(); }
+QString GetCenterNameForKid(const std::shared_ptr<Model::Kid>& kid)
+{
+    return kid && kid->Center ? kid->Center->DisplayName : QString();
+}
 
 } // namespace Velmora::QEV::Util::CenterUtils

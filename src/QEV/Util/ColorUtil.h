@@ -7,7 +7,26 @@
 /// The brand palette.
 namespace Velmora::QEV::Util {
 
-enum class VelmoraColor { VelmoraBlue, BrainBlue, PhysicalGreen, IntenseGreen, CharacterRed, ActiveOrange, PurplePower, White, Black, DarkGrey, CanvasLight, DeselectedGrey, ChallengeBronze, ChallengeSilver, ChallengeGold, FocusRed, FocusGreen, FocusBlue };
+enum class VelmoraColor {
+    VelmoraBlue,
+    BrainBlue,
+    PhysicalGreen,
+    IntenseGreen,
+    CharacterRed,
+    ActiveOrange,
+    PurplePower,
+    White,
+    Black,
+    DarkGrey,
+    CanvasLight,
+    DeselectedGrey,
+    ChallengeBronze,
+    ChallengeSilver,
+    ChallengeGold,
+    FocusRed,
+    FocusGreen,
+    FocusBlue
+};
 
 struct PillarColorSet {
     QColor Primary;
@@ -32,6 +51,6 @@ QColor SetColor(std::optional<VelmoraColor> color);
 /// Null for anything but the three pillars.
 const PillarColorSet* GetFocusColorSetFromPillar(Common::Model::Pillar pillar);
 
-}
+} // namespace ColorUtil
 
 } // namespace Velmora::QEV::Util

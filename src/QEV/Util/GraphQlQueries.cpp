@@ -30,7 +30,8 @@ const QString Survey = R"({
 const QString ActivityFields = QString(R"(
     id title subtitle content contentScheduleEntryId
     pillar %1 subpillar { displayName pillar %1 }
-    coachTips survey %2 ratingSurvey %2)").arg(Pillar, Survey);
+    coachTips survey %2 ratingSurvey %2)")
+                                   .arg(Pillar, Survey);
 
 const QString Focus = QString(R"({
     id title description pillar %1 temporalDescription
@@ -41,21 +42,27 @@ const QString Focus = QString(R"({
         homeActivities { %2 repsRequested repsCompleted }
     }
     activeWeekIndex
-})").arg(Pillar, ActivityFields);
+})")
+                          .arg(Pillar, ActivityFields);
 
-const QString CompletionVariables = "$contentScheduleEntryId: ID!, $monthlyFocusId: ID!, $focusActivityId: ID!, $surveyAnswers: [SurveyAnswerInput!]!, $kidId: ID!";
+const QString CompletionVariables = "$contentScheduleEntryId: ID!, $monthlyFocusId: ID!, $focusActivityId: ID!, "
+                                    "$surveyAnswers: [SurveyAnswerInput!]!, $kidId: ID!";
 
-const QString CompletionArguments = "contentScheduleEntryId: $contentScheduleEntryId, monthlyFocusId: $monthlyFocusId, focusActivityId: $focusActivityId, surveyAnswers: $surveyAnswers, kidId: $kidId";
+const QString CompletionArguments = "contentScheduleEntryId: $contentScheduleEntryId, monthlyFocusId: $monthlyFocusId, "
+                                    "focusActivityId: $focusActivityId, surveyAnswers: $surveyAnswers, kidId: $kidId";
 
-const QString AnswerVariables = "$surveyId: ID!, $answer: SurveyAnswerInput!, $kidId: ID!, $contentScheduleEntryId: ID!, $focusActivityId: ID!";
+const QString AnswerVariables
+    = "$surveyId: ID!, $answer: SurveyAnswerInput!, $kidId: ID!, $contentScheduleEntryId: ID!, $focusActivityId: ID!";
 
-const QString ActivityArguments = "kidId: $kidId, contentScheduleEntryId: $contentScheduleEntryId, focusActivityId: $focusActivityId";
+const QString ActivityArguments
+    = "kidId: $kidId, contentScheduleEntryId: $contentScheduleEntryId, focusActivityId: $focusActivityId";
 
-}
+} // namespace
 
 const QString GetAccountById = QString(R"(query account($id: String) {
     account(id: $id) { id access center %1 settings %2 }
-})").arg(Center, Setting);
+})")
+                                   .arg(Center, Setting);
 
 const QString GetKidsForAccount = QString(R"(query account($id: String, $pagination: PaginationInput) {
     account(id: $id) {
@@ -79,25 +86,31 @@ const QString GetKidsForAccount = QString(R"(query account($id: String, $paginat
             jerseySize { id displayName updatedAt }
         }
     }
-})").arg(Center);
+})")
+                                      .arg(Center);
 
 const QString GetFutureClassInformation = R"(query futureClassInformation($kidId: String!) {
     futureClassInformation(kidId: $kidId) { id name beginDateTime checkInAvailable(kidId: $kidId) }
 })";
 
-const QString GetFocusForKid = QString(R"(query getFocusForKid($accountId: String, $kidId: String!, $timestamp: DateTimeUtc) {
+const QString GetFocusForKid
+    = QString(R"(query getFocusForKid($accountId: String, $kidId: String!, $timestamp: DateTimeUtc) {
     account(id: $accountId) { kid(id: $kidId) { id monthlyFoci(timestamp: $timestamp) %1 } }
-})").arg(Focus);
+})")
+          .arg(Focus);
 
-const QString GetFocusByProgram = QString(R"(query getFocusByProgram ($programNamePattern: String!, $date: DateTimeUtc) {
+const QString GetFocusByProgram
+    = QString(R"(query getFocusByProgram ($programNamePattern: String!, $date: DateTimeUtc) {
     monthlyFocusByProgram (programNamePattern: $programNamePattern, date: $date) %1
-})").arg(Focus);
+})")
+          .arg(Focus);
 
 const QString GetRoadMapEntries = QString(R"(query GetRoadMapEntries($programId: String!, $queryDate: DateTimeUtc!) {
     roadMapEntries(programId: $programId, queryDate: $queryDate) {
         id title description pillar %1 temporalDescription focusDate
     }
-})").arg(Pillar);
+})")
+                                      .arg(Pillar);
 
 const QString GetAllTrophyDefinitions = R"(query getTrophyDefinitions {
     trophyDefinitions {
@@ -125,25 +138,30 @@ const QString SubmitClassFeedback = R"(mutation submitClassFeedback($feedbackInp
 
 const QString SubmitHomeworkActivity = QString(R"(mutation submitHomeworkActivity(%1) {
     submitHomeworkActivityCompletion(%2) { id }
-})").arg(CompletionVariables, CompletionArguments);
+})")
+                                           .arg(CompletionVariables, CompletionArguments);
 
 const QString SubmitInClassActivity = QString(R"(mutation submitInClassActivity(%1) {
     submitInClassActivityCompletion(%2) { id }
-})").arg(CompletionVariables, CompletionArguments);
+})")
+                                          .arg(CompletionVariables, CompletionArguments);
 
 const QString SubmitActivityRatingSurvey = QString(R"(mutation submitSurveyWithOneQuestion(%1) {
     submitActivityRatingAnswer(answer: $answer, %2)
     finalizeActivityRating(surveyId: $surveyId, %2)
-})").arg(AnswerVariables, ActivityArguments);
+})")
+                                               .arg(AnswerVariables, ActivityArguments);
 
 const QString SubmitSurveyWithOneQuestion = QString(R"(mutation submitSurveyWithOneQuestion(%1) {
     submitActivityCompletionAnswer(answer: $answer, %2) { id }
     finalizeActivityCompletion(surveyId: $surveyId, %2) { id }
-})").arg(AnswerVariables, ActivityArguments);
+})")
+                                                .arg(AnswerVariables, ActivityArguments);
 
 const QString SubmitAccountSettings = QString(R"(mutation updateAccountSettings($input: AccountSettingInput!) {
     updateAccountSettings(input: $input) { id settings %1 }
-})").arg(Setting);
+})")
+                                          .arg(Setting);
 
 const QString UpdateJerseySize = R"(mutation updateJerseySize($kidId: ID!, $jerseySizeId: ID!) {
     updateJerseySize(kidId: $kidId, jerseySizeId: $jerseySizeId)

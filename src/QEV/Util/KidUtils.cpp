@@ -15,22 +15,46 @@ RankProgress PositionOf(Kid& kid)
     return {kid.Progression->Rank, kid.Progression->Level, kid.Progression->Progress};
 }
 
+} // namespace
+
+std::optional<ClassesUntilRankUp> GetClassesUntilRankUp(Kid& kid)
+{
+    return PositionOf(kid).UntilRankUp();
 }
 
-std::optional<ClassesUntilRankUp> GetClassesUntilRankUp(Kid& kid) { return PositionOf(kid).UntilRankUp(); }
+std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAllowOverdue(Kid& kid)
+{
+    return PositionOf(kid).UntilLevelUpAllowOverdue();
+}
 
-std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAllowOverdue(Kid& kid) { return PositionOf(kid).UntilLevelUpAllowOverdue(); }
+std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAddOverdue(Kid& kid)
+{
+    return PositionOf(kid).UntilLevelUpAddOverdue();
+}
 
-std::optional<ClassesUntilLevelUp> GetClassesUntilLevelUpAddOverdue(Kid& kid) { return PositionOf(kid).UntilLevelUpAddOverdue(); }
+bool IsOverdueAdvancement(Kid& kid)
+{
+    return PositionOf(kid).IsOverdue();
+}
 
-bool IsOverdueAdvancement(Kid& kid) { return PositionOf(kid).IsOverdue(); }
+bool ShouldShowGrantedAdvancement(Kid& kid, const Common::Model::ReviewedAttendance& review)
+{
+    return review.ShowsAdvancement(IsOverdueAdvancement(kid));
+}
 
-bool ShouldShowGrantedAdvancement(Kid& kid, const Common::Model::ReviewedAttendance& review) { return review.ShowsAdvancement(IsOverdueAdvancement(kid)); }
+bool IsHalfwayThroughCurrentLevel(Kid& kid)
+{
+    return PositionOf(kid).IsHalfwayThroughLevel();
+}
 
-bool IsHalfwayThroughCurrentLevel(Kid& kid) { return PositionOf(kid).IsHalfwayThroughLevel(); }
+float GetLevelProgressNormalized(Kid& kid)
+{
+    return PositionOf(kid).LevelFraction();
+}
 
-float GetLevelProgressNormalized(Kid& kid) { return PositionOf(kid).LevelFraction(); }
-
-float GetRankProgressNormalized(Kid& kid) { return PositionOf(kid).RankFraction(); }
+float GetRankProgressNormalized(Kid& kid)
+{
+    return PositionOf(kid).RankFraction();
+}
 
 } // namespace Velmora::QEV::Util::KidUtils

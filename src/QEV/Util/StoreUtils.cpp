@@ -19,7 +19,7 @@ struct Shop {
 
 AppStatic<Shop> shop;
 
-}
+} // namespace
 
 void SetGetInfoCallback(Download download)
 {
@@ -27,12 +27,16 @@ void SetGetInfoCallback(Download download)
     shop->prefetch = shop->download ? shop->download() : Task<std::optional<QString>>();
 }
 
-QImage StoreImage() { return shop->image; }
+QImage StoreImage()
+{
+    return shop->image;
+}
 
 QString WithCampaign(const QString& url, const QString& medium, const QString& campaign)
 {
     const QString address = url.section('#', 0, 0);
-    const QString parameters = Format("utm_source=velmoraparentapp&utm_medium={0}&utm_campaign={1}", QUrl::toPercentEncoding(medium), QUrl::toPercentEncoding(campaign));
+    const QString parameters = Format("utm_source=velmoraparentapp&utm_medium={0}&utm_campaign={1}",
+                                      QUrl::toPercentEncoding(medium), QUrl::toPercentEncoding(campaign));
     const char* separator = !address.contains('?') ? "?" : address.endsWith('?') || address.endsWith('&') ? "" : "&";
     return address + separator + parameters + url.mid(address.size());
 }

@@ -12,7 +12,8 @@ namespace {
 
 using TimelineEvents = Testing::TestBase;
 
-const QStringList Types{"attendance", "advancement", "coach_award", "parent_award", "milestone", "challenge", "streak_absolute"};
+const QStringList Types{"attendance", "advancement", "coach_award",    "parent_award",
+                        "milestone",  "challenge",   "streak_absolute"};
 
 /// Holds the payload of every type.
 Value EventMap(const QString& type)
@@ -55,7 +56,8 @@ TEST_F(TimelineEvents, EachTypeGetsItsOwnPayload)
 
 TEST_F(TimelineEvents, AnUnknownTypeIsLoggedAndLeftOut)
 {
-    EXPECT_FALSE(TimelineUtils::CreateModel(EventMap(TimelineUtils::ConvertTimelineEventTypeToString(TimelineEventType::CoachAward))));
+    EXPECT_FALSE(TimelineUtils::CreateModel(
+        EventMap(TimelineUtils::ConvertTimelineEventTypeToString(TimelineEventType::CoachAward))));
     EXPECT_TRUE(Logged("Could not convert 'award' to timeline type."));
 }
 

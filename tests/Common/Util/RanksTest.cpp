@@ -20,7 +20,9 @@ protected:
         cms.answer = [&](const Testing::ScriptedServer::Request& request) {
             return Testing::ScriptedServer::Reply{ToJson(Answer(ParseJson(request.body), failures))};
         };
-        RanksRetriever retriever([&](const QString& key) { return key == CommonConfig::HygraphEndpoint ? cms.Url().toString() : activeSet; });
+        RanksRetriever retriever([&](const QString& key) {
+            return key == CommonConfig::HygraphEndpoint ? cms.Url().toString() : activeSet;
+        });
         return Await(retriever.GetRanks());
     }
 
@@ -38,7 +40,11 @@ protected:
             return {{"errors", ValueList{Value{{"message", "busy"}}}}};
         ValueList nodes;
         for (int id = after + 1; id <= std::min(after + 100, 250); ++id) {
-            nodes.append({{"id", QString::number(id)}, {"rank", QString("rank %1").arg((id - 1) / 5)}, {"level", (id - 1) % 5 + 1}, {"progressToNext", 8}, {"nextRankLevel", id < 250 ? Value{{"id", QString::number(id + 1)}} : Value()}});
+            nodes.append({{"id", QString::number(id)},
+                          {"rank", QString("rank %1").arg((id - 1) / 5)},
+                          {"level", (id - 1) % 5 + 1},
+                          {"progressToNext", 8},
+                          {"nextRankLevel", id < 250 ? Value{{"id", QString::number(id + 1)}} : Value()}});
         }
         return {{"data", {{"rankLevels", nodes}}}};
     }
@@ -85,7 +91,8 @@ TEST_F(Ranks, WithoutTheActiveSetThereAreNeitherRanksNorErrors)
 
 TEST_F(Ranks, ABrokenLinkEndsTheChainAndKeepsWhatCameBefore)
 {
-    const std::pair<const char*, const char*> links[] = {{"x", "doesn't exist"}, {"c", "can not point to itself"}, {"a", "Detected circular reference"}};
+    const std::pair<const char*, const char*> links[]
+        = {{"x", "doesn't exist"}, {"c", "can not point to itself"}, {"a", "Detected circular reference"}};
     for (const auto& [link, logged] : links) {
         RankLevelsResponse chain;
         chain.RankLevels = {Node("c", "dark RED", 2, link), Node("a", "dark RED", 1, "b"), Node("b", "bLUE", 1, "c")};
@@ -138,7 +145,8 @@ TEST_F(Ranks, EveryBundledLookIsComplete)
     ASSERT_EQ(config.RankOrder().size(), 16);
     for (const auto& [name, entry] : config.entries) {
         EXPECT_TRUE(entry.rankColor.isValid() && entry.rankColorSecondary.isValid()) << name.toStdString();
-        EXPECT_TRUE(QFile::exists(':' + entry.rankBadge.source.path()) && QFile::exists(':' + entry.rankSash.source.path()));
+        EXPECT_TRUE(QFile::exists(':' + entry.rankBadge.source.path())
+                    && QFile::exists(':' + entry.rankSash.source.path()));
     }
     EXPECT_EQ(config.GetNameOfRank(std::make_shared<Rank>("GOLD")), "Gold");
     EXPECT_FALSE(config.GetSecondaryRankColorForRank(nullptr));

@@ -1,6 +1,6 @@
+#include "Common/Model/VideoContent.h"
 #include "Platform/Data/Record.h"
 #include "Platform/Environment/Environment.h"
-#include "Common/Model/VideoContent.h"
 #include "QEV/Model/AssessmentUtils.h"
 #include "QEV/Model/Card/CardUtils.h"
 #include "QEV/Model/Card/Cards.h"
@@ -31,7 +31,10 @@ Task<Value> ReadMedia(DocumentReference reference)
 
 Value AssessmentWithImages(const ValueList& images)
 {
-    const Value question{{"id", "q"}, {"pillar", "Brain"}, {"image", images}, {"answers", ParseJson(R"([{"uniqueKey": "a", "score": 2}, 7, {"score": 2.5}])")}};
+    const Value question{{"id", "q"},
+                         {"pillar", "Brain"},
+                         {"image", images},
+                         {"answers", ParseJson(R"([{"uniqueKey": "a", "score": 2}, 7, {"score": 2.5}])")}};
     return {{"versionNumber", "12"}, {"questions", ValueList{question, "stray", ValueMap()}}};
 }
 
@@ -39,7 +42,10 @@ Value AssessmentWithImages(const ValueList& images)
 
 TEST_F(FeedCards, EveryTypeIsReadAndAnUnknownOneIsLeftOut)
 {
-    const QStringList types = QString("rank_info class_info mail assessment rank_up timeline on_boarding latest_video managed_content feedback challenge_info - - checkin attendance_streak store trophy jersey").split(' ');
+    const QStringList types
+        = QString("rank_info class_info mail assessment rank_up timeline on_boarding latest_video managed_content "
+                  "feedback challenge_info - - checkin attendance_streak store trophy jersey")
+              .split(' ');
     for (int number = 0; number < types.size(); ++number) {
         const auto card = CardUtils::CreateModel({{"cardType", types[number]}});
         EXPECT_EQ(card ? int(card->CardType) : -1, types[number] == "-" ? -1 : number);
@@ -72,7 +78,8 @@ TEST_F(ContentRecords, AVideoHasAnIdOnlyBehindTheMarker)
 
 TEST_F(ContentRecords, AnAssessmentResolvesItsPicturesInOrder)
 {
-    const ValueList images{DocumentReference{"files/b"}, "plain.png", DocumentReference{"files/empty"}, DocumentReference{"files/a"}};
+    const ValueList images{DocumentReference{"files/b"}, "plain.png", DocumentReference{"files/empty"},
+                           DocumentReference{"files/a"}};
     const Assessment assessment = Await(AssessmentUtils::CreateModel(AssessmentWithImages(images), ReadMedia));
 
     EXPECT_FALSE(assessment.Title);
@@ -87,12 +94,14 @@ TEST_F(ContentRecords, AnAssessmentResolvesItsPicturesInOrder)
     EXPECT_EQ(question.Answers.at(1).QuestionId, "q");
 
     EXPECT_THROW(Await(AssessmentUtils::CreateModel({{"questions", nullptr}}, ReadMedia)), DataError);
-    EXPECT_THROW(Await(AssessmentUtils::CreateModel(AssessmentWithImages({DocumentReference{"broken"}}), ReadMedia)), DataError);
+    EXPECT_THROW(Await(AssessmentUtils::CreateModel(AssessmentWithImages({DocumentReference{"broken"}}), ReadMedia)),
+                 DataError);
 }
 
 TEST_F(ContentRecords, AssessmentResultsKeepOnlyScoresOfTheRightKind)
 {
-    const Value fields = ParseJson(R"({"timestamp": 5, "viewed": "yes", "answers": ["a", {"qId": "q", "answerKey": "k"}],
+    const Value fields
+        = ParseJson(R"({"timestamp": 5, "viewed": "yes", "answers": ["a", {"qId": "q", "answerKey": "k"}],
         "scoreMap": {"physical": 57.5}, "focuses": {"physical": {"balance": 40, "speed": 61.5, "x": "y"}, "note": "x"}})");
     const AssessmentResults results("r", fields);
 
@@ -109,7 +118,8 @@ TEST_F(ContentRecords, SettingsReadBackFromTheirDefaults)
 {
     const ValueMap defaults = QEV::Model::Config::CreateDefault();
 
-    EXPECT_EQ(ToJson(defaults["QevJerseyConfig"]), R"({"ClassesUntilRankupJerseyAlert":3,"DaysSinceConfirmedThreshold":30})");
+    EXPECT_EQ(ToJson(defaults["QevJerseyConfig"]),
+              R"({"ClassesUntilRankupJerseyAlert":3,"DaysSinceConfirmedThreshold":30})");
     EXPECT_EQ(ToJson(defaults["QEVHelpUrls"]), R"({"supportTicketUrl":null,"feedbackUrl":null})");
     EXPECT_EQ(FromValue<ClassFeedbackConfig>(defaults["QevClassFeedbackConfig"]).LowSubmittedTitle, "We're on it!");
     EXPECT_EQ(FromJsonText<QevJerseyConfig>(R"({"classesuntilrankupjerseyalert": 2})").DaysSinceConfirmedThreshold, 0);

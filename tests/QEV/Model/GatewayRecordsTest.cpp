@@ -93,9 +93,11 @@ TEST_F(GatewayRecords, VariablesUseTheirWireNamesAndLeaveOutWhatIsAbsent)
 {
     const auto written = [](const auto& record) { return ToJsonText(WithoutNulls(ToValue(record))); };
 
-    EXPECT_EQ(written(AccountSettingRequest{{"mail", false}}), R"({"input":{"internalSettingId":"mail","booleanValue":false}})");
+    EXPECT_EQ(written(AccountSettingRequest{{"mail", false}}),
+              R"({"input":{"internalSettingId":"mail","booleanValue":false}})");
     EXPECT_EQ(written(ParentCheckInRequest{"k", "s", "c"}), R"({"kidId":"k","classSessionId":"s","centerId":"c"})");
-    EXPECT_EQ(written(FocusPreviewRequest{"p", StartTime()}), R"({"programNamePattern":"p","date":"2027-03-16T15:00:00Z"})");
+    EXPECT_EQ(written(FocusPreviewRequest{"p", StartTime()}),
+              R"({"programNamePattern":"p","date":"2027-03-16T15:00:00Z"})");
     EXPECT_EQ(written(ActivitySurveySubmission{.kidId = "k", .surveyAnswers = {{.surveyId = "s", .answerNumber = 0}}}),
               R"({"kidId":"k","focusActivityId":"","monthlyFocusId":"","contentScheduleEntryId":"",)"
               R"("surveyAnswers":[{"surveyId":"s","questionId":"","answerNumber":0}]})");
@@ -112,7 +114,8 @@ TEST_F(GatewayRecords, DamagedRepliesAreReadOrRefusedCleanly)
             EXPECT_LE(QEV::Util::KidUtils::GetRankProgressNormalized(*kid), 1);
         }
     });
-    Testing::ExpectSurvivesDamage(ParseJson(FocusReply), [](const Value& reply) { FromValue<MonthlyFocusResponse>(reply); });
+    Testing::ExpectSurvivesDamage(ParseJson(FocusReply),
+                                  [](const Value& reply) { FromValue<MonthlyFocusResponse>(reply); });
 
     for (QString text = AccountReply; text.chop(1), !text.isEmpty();)
         EXPECT_FALSE(TryFromJsonText<AccountResponse>(text));

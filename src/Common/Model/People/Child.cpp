@@ -10,9 +10,15 @@ namespace Velmora::Common::Model {
 
 using namespace Util;
 
-Gender Child::GetGenderFromString(const QString& text) { return FromWire<Model::Gender>(text).value_or(Model::Gender::Unknown); }
+Gender Child::GetGenderFromString(const QString& text)
+{
+    return FromWire<Model::Gender>(text).value_or(Model::Gender::Unknown);
+}
 
-int Child::AgeInYears() const { return WholeYears(BirthDate, Clock::UtcNow()); }
+int Child::AgeInYears() const
+{
+    return WholeYears(BirthDate, Clock::UtcNow());
+}
 
 void Child::SetDefaultProgressValuesIfNull()
 {
@@ -22,9 +28,15 @@ void Child::SetDefaultProgressValuesIfNull()
     Progress = Progress.value_or(RankUtils::DefaultProgress);
 }
 
-RankAndLevel Child::GetRankAndLevel() const { return RankUtils::GetRankAndLevel(Rank, Level); }
+RankAndLevel Child::GetRankAndLevel() const
+{
+    return RankUtils::GetRankAndLevel(Rank, Level);
+}
 
-QString Child::GetJerseySizeWithFallback() const { return JerseySizeDisplayName.trimmed().isEmpty() ? JerseySizeUnknownText : JerseySizeDisplayName; }
+QString Child::GetJerseySizeWithFallback() const
+{
+    return JerseySizeDisplayName.trimmed().isEmpty() ? JerseySizeUnknownText : JerseySizeDisplayName;
+}
 
 QString Child::GetJerseySizeLastUpdatedAsString() const
 {

@@ -100,10 +100,14 @@ QDate DateOrFirst(const QDateTime& time)
     return time.isValid() ? time.date() : QDate(1, 1, 1);
 }
 
-}
+} // namespace
 
 Child::Child(const QString& id, const Value& fields)
-    : Id(id), Gender(GetGenderFromString(fields["gender"].AsString())), BirthDate(ReadDate(fields, "birth")), StartDate(ReadDate(fields, "start")), LastClassPhoto(ClassPhoto::FromMap(fields["lastClassPhoto"]))
+    : Id(id)
+    , Gender(GetGenderFromString(fields["gender"].AsString()))
+    , BirthDate(ReadDate(fields, "birth"))
+    , StartDate(ReadDate(fields, "start"))
+    , LastClassPhoto(ClassPhoto::FromMap(fields["lastClassPhoto"]))
 {
     VisitPlainMembers(*this, [&](auto& member, const char* key, const char*) {
         if (fields.Contains(key))
@@ -189,7 +193,8 @@ void Child::FromJsonNode(const Value& node)
     if (node["Alerts"].IsList()) {
         Alerts.emplace();
         for (const Value& alert : node["Alerts"].AsList())
-            Alerts->push_back({alert["id"].AsString(), alert["isBlocking"].AsBool(), alert["isViewed"].AsBool(), alert["message"].AsString()});
+            Alerts->push_back({alert["id"].AsString(), alert["isBlocking"].AsBool(), alert["isViewed"].AsBool(),
+                               alert["message"].AsString()});
     }
 }
 

@@ -9,10 +9,13 @@ std::optional<SecurityRecord::Flags> ReadFlags(const Value& value)
     return TryMapOf<bool>(value, &Value::TryBool);
 }
 
-}
+} // namespace
 
 SecurityRecord::SecurityRecord(const Value& fields)
-    : Email(fields["email"].AsString()), Apps(ReadFlags(fields["apps"])), Centers(TryMapOf<Flags>(fields["centers"], ReadFlags)), Roles(TryMapOf<Flags>(fields["roles"], ReadFlags))
+    : Email(fields["email"].AsString())
+    , Apps(ReadFlags(fields["apps"]))
+    , Centers(TryMapOf<Flags>(fields["centers"], ReadFlags))
+    , Roles(TryMapOf<Flags>(fields["roles"], ReadFlags))
 {
 }
 

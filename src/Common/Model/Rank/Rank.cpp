@@ -24,16 +24,26 @@ QString ToTitleCase(QString text)
     return text;
 }
 
-}
+} // namespace
 
 FIELD_TABLE(Level, FIELD(ProgressToNext), FIELD(Value))
 FIELD_TABLE(Rank, FIELD(Name), FIELD(DisplayName), FIELD(Levels))
 
-Rank::Rank(const QString& text) : Name(text.toLower()), DisplayName(ToTitleCase(text)) {}
+Rank::Rank(const QString& text)
+    : Name(text.toLower())
+    , DisplayName(ToTitleCase(text))
+{
+}
 
-std::optional<Level> Rank::GetMinLevel() const { return Levels.empty() ? std::nullopt : std::optional(Levels.front()); }
+std::optional<Level> Rank::GetMinLevel() const
+{
+    return Levels.empty() ? std::nullopt : std::optional(Levels.front());
+}
 
-std::optional<Level> Rank::GetMaxLevel() const { return Levels.empty() ? std::nullopt : std::optional(Levels.back()); }
+std::optional<Level> Rank::GetMaxLevel() const
+{
+    return Levels.empty() ? std::nullopt : std::optional(Levels.back());
+}
 
 std::pair<int, int> Rank::GetMinAndMaxLevelValues() const
 {
@@ -50,6 +60,9 @@ std::optional<Level> Rank::GetLevel(std::optional<qint64> value) const
     return found == Levels.end() ? std::nullopt : std::optional(*found);
 }
 
-size_t qHash(const Rank& rank, size_t seed) { return qHash(rank.Name, seed); }
+size_t qHash(const Rank& rank, size_t seed)
+{
+    return qHash(rank.Name, seed);
+}
 
 } // namespace Velmora::Common::Model

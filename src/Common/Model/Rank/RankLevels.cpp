@@ -6,14 +6,16 @@
 namespace Velmora::Common::Model {
 
 FIELD_TABLE(RankLevelLink, FIELD(Id))
-FIELD_TABLE(RankLevel, FIELD(Id), FIELD(Rank), FIELD(Level), FIELD(ProgressToNext), FIELD(nextRankLevel), FIELD(prevRankLevel))
+FIELD_TABLE(RankLevel, FIELD(Id), FIELD(Rank), FIELD(Level), FIELD(ProgressToNext), FIELD(nextRankLevel),
+            FIELD(prevRankLevel))
 FIELD_TABLE(RankLevelSet, FIELD(startingRankLevel), FIELD(humanReadableId))
 FIELD_TABLE(RankLevelSetsResponse, FIELD(rankLevelSets))
 FIELD_TABLE(RankLevelsResponse, FIELD(RankLevels), FIELD(StartingNodeId))
 
 QString RankLevel::ToString() const
 {
-    return Format("{{RankLevel Rank={0} Level={1} Prev={2} Next={3}}}", Rank, Level, prevRankLevel.value_or(RankLevelLink()).Id, nextRankLevel.value_or(RankLevelLink()).Id);
+    return Format("{{RankLevel Rank={0} Level={1} Prev={2} Next={3}}}", Rank, Level,
+                  prevRankLevel.value_or(RankLevelLink()).Id, nextRankLevel.value_or(RankLevelLink()).Id);
 }
 
 std::optional<RankList> RankLevelsResponse::ConvertToRankList(const QString& startingId)
@@ -91,7 +93,9 @@ std::optional<QString> RankLevelsResponse::FaultOfLink(const QString& id, const 
     if (nextId == id)
         return Format("A RankLevel {0} can not point to itself!", id);
     if (m_passedNode.contains(nextId))
-        return Format("Detected circular reference in RankList! RankLevel {0} points to {1} which has already been hit.", id, nextId);
+        return Format(
+            "Detected circular reference in RankList! RankLevel {0} points to {1} which has already been hit.", id,
+            nextId);
     return std::nullopt;
 }
 

@@ -46,7 +46,8 @@ public:
     static constexpr int MaxNodes = 10'000;
     static FieldTable Fields();
 
-    /// Nothing when the chain has no start. A broken link ends the chain. Throws DataError for a repeated or missing id.
+    /// Nothing when the chain has no start. A broken link ends the chain. Throws DataError for a repeated or missing
+    /// id.
     std::optional<RankList> ConvertToRankList(const QString& startingId);
     const RankLevel* FindStartingNode() const;
     /// Null, with the reason in the log if it is a fault, when the walk must end at `node`.

@@ -25,12 +25,18 @@ std::optional<OrderedMap<QString>> ReadUrls(const Value& value)
     return TryMapOf<QString>(value, [](const Value& url) { return url.AsString(); });
 }
 
-}
+} // namespace
 
-FIELD_TABLE(ClassPhoto, FIRESTORE_FIELD(FileGuid, "fileGuid"), FIRESTORE_FIELD(DefaultUrlKey, "defaultUrlKey"), FIRESTORE_FIELD(DefaultUrl, "defaultUrl"), FIRESTORE_FIELD(Urls, "urls"), FIRESTORE_FIELD(ChildTags, "childTags"), FIRESTORE_FIELD(Liked, "liked"))
+FIELD_TABLE(ClassPhoto, FIRESTORE_FIELD(FileGuid, "fileGuid"), FIRESTORE_FIELD(DefaultUrlKey, "defaultUrlKey"),
+            FIRESTORE_FIELD(DefaultUrl, "defaultUrl"), FIRESTORE_FIELD(Urls, "urls"),
+            FIRESTORE_FIELD(ChildTags, "childTags"), FIRESTORE_FIELD(Liked, "liked"))
 
 ClassPhoto::ClassPhoto(const Value& fields)
-    : FileGuid(fields["fileGuid"].TryString()), DefaultUrlKey(fields["defaultUrlKey"].TryString()), Urls(ReadUrls(fields["urls"])), ChildTags(TryMapOf<QStringList>(fields["childTags"], &Value::AsStringList)), Liked(fields["liked"].AsBool())
+    : FileGuid(fields["fileGuid"].TryString())
+    , DefaultUrlKey(fields["defaultUrlKey"].TryString())
+    , Urls(ReadUrls(fields["urls"]))
+    , ChildTags(TryMapOf<QStringList>(fields["childTags"], &Value::AsStringList))
+    , Liked(fields["liked"].AsBool())
 {
     const Value pair = fields["defaultUrl"];
     if (!fields.Contains("defaultUrlKey") && pair.Size() == 2 && pair[0].IsString() && pair[1].IsString()) {
@@ -39,7 +45,10 @@ ClassPhoto::ClassPhoto(const Value& fields)
     }
 }
 
-std::shared_ptr<ClassPhoto> ClassPhoto::FromMap(const Value& value) { return value.IsMap() ? std::make_shared<ClassPhoto>(value) : nullptr; }
+std::shared_ptr<ClassPhoto> ClassPhoto::FromMap(const Value& value)
+{
+    return value.IsMap() ? std::make_shared<ClassPhoto>(value) : nullptr;
+}
 
 std::optional<QString> ClassPhoto::Url() const
 {
@@ -63,7 +72,10 @@ std::optional<QString> ClassPhoto::GetFirstUrl() const
     return std::nullopt;
 }
 
-bool ClassPhoto::HasValidTextureOrURL() const { return !LocalTexture.isNull() || GetFirstUrl(); }
+bool ClassPhoto::HasValidTextureOrURL() const
+{
+    return !LocalTexture.isNull() || GetFirstUrl();
+}
 
 void ClassPhoto::SetDefaultUrlAsList(const QStringList& keyAndUrl)
 {
@@ -87,12 +99,19 @@ void ClassPhoto::SetChildTagsList(const std::vector<ChildTagItem>& items)
 
 ValueMap ClassPhoto::AsDictionary() const
 {
-    return {{"fileGuid", FileGuid}, {"defaultUrlKey", DefaultUrlKey}, {"urls", ToValue(Urls)}, {"childTags", ToValue(ChildTags)}, {"liked", Liked}};
+    return {{"fileGuid", FileGuid},
+            {"defaultUrlKey", DefaultUrlKey},
+            {"urls", ToValue(Urls)},
+            {"childTags", ToValue(ChildTags)},
+            {"liked", Liked}};
 }
 
 Value ClassPhoto::ToJsonNode() const
 {
-    return WithoutNulls({{"FileGuid", FileGuid}, {"Liked", Liked ? "True" : "False"}, {"Urls", ToValue(Urls)}, {"ChildTags", ToValue(ChildTags)}});
+    return WithoutNulls({{"FileGuid", FileGuid},
+                         {"Liked", Liked ? "True" : "False"},
+                         {"Urls", ToValue(Urls)},
+                         {"ChildTags", ToValue(ChildTags)}});
 }
 
 void ClassPhoto::FromJsonNode(const Value& node)

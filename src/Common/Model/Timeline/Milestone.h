@@ -9,7 +9,15 @@ enum class Milestone { Mental, Physical, Character, Unspecified };
 EnumTable Describe(Milestone);
 
 /// Why a kid is tagged on a photo.
-enum class TagType { Rankup, CoachAward, ParentAward, FirstClass, MilestoneMental, MilestonePhysical, MilestoneCharacter };
+enum class TagType {
+    Rankup,
+    CoachAward,
+    ParentAward,
+    FirstClass,
+    MilestoneMental,
+    MilestonePhysical,
+    MilestoneCharacter
+};
 EnumTable Describe(TagType);
 
 } // namespace Velmora::Common::Model

@@ -12,12 +12,18 @@ QString SessionOf(const std::optional<Payload>& payload)
     return payload ? payload->ClassSessionId : QString();
 }
 
-}
+} // namespace
 
-FIELD_TABLE(TimelineEvent, FIELD(TimelineEventType), FIELD(Timestamp), FIELD(ClassStartTimestamp), FIELD(CenterId), FIELD_AS(m_classSessionId, "ClassSessionId"), FIELD(StaffUserId), FIELD(Photos), FIELD(TimelineEventData))
+FIELD_TABLE(TimelineEvent, FIELD(TimelineEventType), FIELD(Timestamp), FIELD(ClassStartTimestamp), FIELD(CenterId),
+            FIELD_AS(m_classSessionId, "ClassSessionId"), FIELD(StaffUserId), FIELD(Photos), FIELD(TimelineEventData))
 
 TimelineEvent::TimelineEvent(Util::TimelineEventType type, const Value& fields)
-    : TimelineEventType(type), Timestamp(Velmora::Timestamp::FromMap(fields["timestamp"]).value_or(Velmora::Timestamp())), ClassStartTimestamp(Velmora::Timestamp::FromMap(fields["classStartTimestamp"])), CenterId(fields["centerId"].AsString()), StaffUserId(fields["staffUserId"].AsString()), m_classSessionId(fields["classSessionId"].AsString())
+    : TimelineEventType(type)
+    , Timestamp(Velmora::Timestamp::FromMap(fields["timestamp"]).value_or(Velmora::Timestamp()))
+    , ClassStartTimestamp(Velmora::Timestamp::FromMap(fields["classStartTimestamp"]))
+    , CenterId(fields["centerId"].AsString())
+    , StaffUserId(fields["staffUserId"].AsString())
+    , m_classSessionId(fields["classSessionId"].AsString())
 {
     if (fields.Contains("photos")) {
         Photos.emplace();
@@ -31,7 +37,8 @@ TimelineEvent::TimelineEvent(Util::TimelineEventType type, const Value& fields)
 QString TimelineEvent::ClassSessionId() const
 {
     const auto& data = TimelineEventData;
-    for (const QString& id : {m_classSessionId, SessionOf(data.ClassAttendance), SessionOf(data.Advancement), SessionOf(data.CoachAward), SessionOf(data.ParentAward), SessionOf(data.Milestone)}) {
+    for (const QString& id : {m_classSessionId, SessionOf(data.ClassAttendance), SessionOf(data.Advancement),
+                              SessionOf(data.CoachAward), SessionOf(data.ParentAward), SessionOf(data.Milestone)}) {
         if (!id.isEmpty())
             return id;
     }

@@ -27,17 +27,19 @@ std::optional<int> ReadStreak(const Value& value)
     return streak;
 }
 
-}
+} // namespace
 
 #define CLASS_EVENT_FIELDS FIELD(CenterId), FIELD(ClassSessionId), FIELD(StaffUserId)
 
 ENUM_TABLE(StreakAbsoluteReason, ENUM_ENTRY(ManualEdit, "manual_edit"), ENUM_ENTRY(WindowViolation, "window_violation"))
 FIELD_TABLE(ClassAttendanceEvent, CLASS_EVENT_FIELDS, FIELD(AttendanceStreak))
-FIELD_TABLE(AdvancementEvent, CLASS_EVENT_FIELDS, FIELD(OldRank), FIELD(OldLevel), FIELD(OldProgress), FIELD(NewRank), FIELD(NewLevel), FIELD(NewProgress))
+FIELD_TABLE(AdvancementEvent, CLASS_EVENT_FIELDS, FIELD(OldRank), FIELD(OldLevel), FIELD(OldProgress), FIELD(NewRank),
+            FIELD(NewLevel), FIELD(NewProgress))
 FIELD_TABLE(AwardEvent, CLASS_EVENT_FIELDS, FIELD(AwardType), FIELD(Count))
 FIELD_TABLE(MilestoneEvent, CLASS_EVENT_FIELDS, FIELD(MilestoneType), FIELD(Count), FIELD(CombinedEventMilestones))
 FIELD_TABLE(StreakAbsoluteEvent, FIELD(NewStreakValue), FIELD(Reason))
-FIELD_TABLE(TimelineEventData, FIELD(ClassAttendance), FIELD(Advancement), FIELD(CoachAward), FIELD(ParentAward), FIELD(Milestone), FIELD(StreakAbsolute))
+FIELD_TABLE(TimelineEventData, FIELD(ClassAttendance), FIELD(Advancement), FIELD(CoachAward), FIELD(ParentAward),
+            FIELD(Milestone), FIELD(StreakAbsolute))
 
 Value ClassEventPayload::ReadPayload(const Value& fields, const char* kind)
 {

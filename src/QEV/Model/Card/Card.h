@@ -9,12 +9,34 @@ namespace Velmora::QEV::Model {
 
 struct Kid;
 
-enum class CardTypes { RankInfo, Progress, Mail, Assessment, RankUp, Timeline, OnBoarding, LatestVideo, ManagedContent, Feedback, ChallengeInfo, ChallengeTask, NoKidsNotice, CheckIn, AttendanceStreak, Store, Trophy, Jersey };
+enum class CardTypes {
+    RankInfo,
+    Progress,
+    Mail,
+    Assessment,
+    RankUp,
+    Timeline,
+    OnBoarding,
+    LatestVideo,
+    ManagedContent,
+    Feedback,
+    ChallengeInfo,
+    ChallengeTask,
+    NoKidsNotice,
+    CheckIn,
+    AttendanceStreak,
+    Store,
+    Trophy,
+    Jersey
+};
 EnumTable Describe(CardTypes);
 
 /// One card of the home feed. The kinds that carry more than their type are in Cards.h.
 struct Card {
-    explicit Card(CardTypes cardType) : CardType(cardType) {}
+    explicit Card(CardTypes cardType)
+        : CardType(cardType)
+    {
+    }
     virtual ~Card() = default;
 
     CardTypes CardType;

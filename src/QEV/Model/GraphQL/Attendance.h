@@ -28,7 +28,7 @@ struct ParentFeedback {
     QStringList Tags;
 };
 
-}
+} // namespace GraphQL
 
 struct Attendance {
     static FieldTable Fields();

@@ -14,7 +14,7 @@ EnumTable Describe(CheckInStatus);
 namespace CheckInStatusConverter {
 std::optional<QString> CheckInStatusToFirebaseString(CheckInStatus status);
 CheckInStatus FirebaseStringToCheckInStatus(const QString& text);
-}
+} // namespace CheckInStatusConverter
 
 struct ClassSession {
     static FieldTable Fields();

@@ -10,6 +10,10 @@ FIELD_TABLE(JerseySizesResponse, FIELD(JerseySizes))
 FIELD_TABLE(JerseySizeUpdateRequest, FIELD(kidId), FIELD(jerseySizeId))
 FIELD_TABLE(JerseySizeUpdateResponse, FIELD(updateJerseySize))
 
-JerseySizeCache::JerseySizeCache(std::vector<JerseySize> sizes) : JerseySizes(std::move(sizes)), LastUpdated(Clock::Now()) {}
+JerseySizeCache::JerseySizeCache(std::vector<JerseySize> sizes)
+    : JerseySizes(std::move(sizes))
+    , LastUpdated(Clock::Now())
+{
+}
 
 } // namespace Velmora::QEV::Model

@@ -11,13 +11,25 @@ using namespace Common::Util;
 
 FIELD_TABLE(Progression, FIELD(Rank), FIELD(Level), FIELD(Progress))
 FIELD_TABLE(AssessmentResult, FIELD(Id), FIELD(CompletionTime))
-FIELD_TABLE(Kid, FIELD(Id), FIELD(Center), FIELD(FirstName), FIELD(LastName), FIELD(BirthDate), FIELD(StartDate), FIELD(AvatarUrl), FIELD(NumCoachAwards), FIELD(NumParentAwards), FIELD(NumMilestoneAwards), FIELD(Progression), FIELD(LastClassPhoto), FIELD(LastAssessmentResult), FIELD(AttendanceStreak), FIELD(Trophies), FIELD(Attendances), FIELD(Permissions), FIELD(JerseySize))
+FIELD_TABLE(Kid, FIELD(Id), FIELD(Center), FIELD(FirstName), FIELD(LastName), FIELD(BirthDate), FIELD(StartDate),
+            FIELD(AvatarUrl), FIELD(NumCoachAwards), FIELD(NumParentAwards), FIELD(NumMilestoneAwards),
+            FIELD(Progression), FIELD(LastClassPhoto), FIELD(LastAssessmentResult), FIELD(AttendanceStreak),
+            FIELD(Trophies), FIELD(Attendances), FIELD(Permissions), FIELD(JerseySize))
 
-int Kid::AgeInYears() const { return WholeYears(BirthDate, Clock::UtcNow()); }
+int Kid::AgeInYears() const
+{
+    return WholeYears(BirthDate, Clock::UtcNow());
+}
 
-int Kid::MembershipLengthInDays() const { return StartDate ? WholeLocalDays(*StartDate, Clock::Now()) : 0; }
+int Kid::MembershipLengthInDays() const
+{
+    return StartDate ? WholeLocalDays(*StartDate, Clock::Now()) : 0;
+}
 
-QString Kid::JerseySizeDisplayText() const { return JerseySize ? JerseySize->DisplayName : "Unknown"; }
+QString Kid::JerseySizeDisplayText() const
+{
+    return JerseySize ? JerseySize->DisplayName : "Unknown";
+}
 
 void Kid::SetDefaultProgressValuesIfNull()
 {
@@ -29,7 +41,8 @@ void Kid::SetDefaultProgressValuesIfNull()
 
 Common::Model::RankAndLevel Kid::GetRankAndLevel() const
 {
-    return Progression ? RankUtils::GetRankAndLevel(Progression->Rank, Progression->Level) : RankUtils::GetRankAndLevel(std::nullopt, std::nullopt);
+    return Progression ? RankUtils::GetRankAndLevel(Progression->Rank, Progression->Level)
+                       : RankUtils::GetRankAndLevel(std::nullopt, std::nullopt);
 }
 
 std::optional<std::vector<Trophy>> Kid::GetUnlockedTrophies() const
@@ -38,7 +51,8 @@ std::optional<std::vector<Trophy>> Kid::GetUnlockedTrophies() const
         return std::nullopt;
     std::vector<Trophy> unlocked;
     std::ranges::copy_if(Trophies, std::back_inserter(unlocked), &Trophy::Unlocked);
-    std::ranges::stable_sort(unlocked, [](const Trophy& left, const Trophy& right) { return left.UnlockedAt > right.UnlockedAt; });
+    std::ranges::stable_sort(
+        unlocked, [](const Trophy& left, const Trophy& right) { return left.UnlockedAt > right.UnlockedAt; });
     return unlocked;
 }
 

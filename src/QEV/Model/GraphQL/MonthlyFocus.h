@@ -2,7 +2,6 @@
 
 #include "QEV/Model/GraphQL/FocusActivity.h"
 
-
 #include <memory>
 
 /// What a programme works on for one month, week by week, and the queries that ask for it.

@@ -7,7 +7,8 @@ namespace Velmora::QEV::Model {
 FIELD_TABLE(ZenProgram, FIELD(DisplayName), FIELD(NamePattern))
 FIELD_TABLE(GetProgramsResponse, FIELD(programs))
 FIELD_TABLE(FocusPillar, FIELD(Type), FIELD(DisplayName))
-FIELD_TABLE(RoadMapEntry, FIELD(Id), FIELD(Title), FIELD(Description), FIELD(Pillar), FIELD(TemporalDescription), FIELD(FocusDate))
+FIELD_TABLE(RoadMapEntry, FIELD(Id), FIELD(Title), FIELD(Description), FIELD(Pillar), FIELD(TemporalDescription),
+            FIELD(FocusDate))
 FIELD_TABLE(RoadMapRequest, FIELD(programId), FIELD(queryDate))
 FIELD_TABLE(RoadMapEntriesResponse, FIELD(roadMapEntries))
 

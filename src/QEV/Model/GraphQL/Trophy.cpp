@@ -6,10 +6,12 @@ namespace Velmora::QEV::Model {
 
 ENUM_TABLE(LogicalConnective, ENUM_ENTRY(And, "AND"), ENUM_ENTRY(Or, "OR"))
 FIELD_TABLE(CriterionOperator, FIELD(Id))
-FIELD_TABLE(TrophyCriterion, FIELD(Metric), FIELD(Begin), FIELD(End), FIELD(Operator), FIELD(EvaluatedValue), FIELD(ConstantValue))
+FIELD_TABLE(TrophyCriterion, FIELD(Metric), FIELD(Begin), FIELD(End), FIELD(Operator), FIELD(EvaluatedValue),
+            FIELD(ConstantValue))
 FIELD_TABLE(TrophyCriteria, FIELD(Criteria), FIELD(Connective))
 FIELD_TABLE(TrophyAppearance, FIELD(DisplayName), FIELD(DetailText), FIELD(ImageUrl), FIELD(BackgroundColor))
-FIELD_TABLE(TrophyDefinition, FIELD(Id), FIELD(GroupId), FIELD(Tags), FIELD(TrackCriteria), FIELD(UnlockCriteria), FIELD(Appearance))
+FIELD_TABLE(TrophyDefinition, FIELD(Id), FIELD(GroupId), FIELD(Tags), FIELD(TrackCriteria), FIELD(UnlockCriteria),
+            FIELD(Appearance))
 FIELD_TABLE(TrophyDefinitionManifestResponse, FIELD(TrophyDefinitions))
 FIELD_TABLE(Trophy, FIELD(Id), FIELD(Definition), FIELD(UnlockedAt), FIELD(Unlocked))
 
