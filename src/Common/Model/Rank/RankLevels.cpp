@@ -1,9 +1,20 @@
 #include "Common/Model/Rank/RankLevels.h"
 
+#include "Common/Manager/BacktraceManager.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
 
 namespace Velmora::Common::Model {
+
+namespace {
+
+void Report(const QString& problem)
+{
+    if (auto* reporter = Manager::BacktraceManager::Instance())
+        reporter->SendReport(problem);
+}
+
+} // namespace
 
 FIELD_TABLE(RankLevelLink, FIELD(Id))
 FIELD_TABLE(RankLevel, FIELD(Id), FIELD(Rank), FIELD(Level), FIELD(ProgressToNext), FIELD(nextRankLevel),
@@ -23,6 +34,7 @@ std::optional<RankList> RankLevelsResponse::ConvertToRankList(const QString& sta
     if (startingId.trimmed().isEmpty()) {
         const QString problem = "startingId cannot be null or empty!";
         Log::Error(problem);
+        Report(problem);
         return std::nullopt;
     }
     StartingNodeId = startingId;
@@ -31,6 +43,7 @@ std::optional<RankList> RankLevelsResponse::ConvertToRankList(const QString& sta
     const RankLevel* start = FindStartingNode();
     if (!start) {
         Log::Error("Unable to find starting node!");
+        Report("Unable to find starting node! " + startingId);
         return std::nullopt;
     }
     Log::Info("Found starting node: " + start->Id);

@@ -1,5 +1,6 @@
 #include "Common/Model/Timeline/ClassPhoto.h"
 
+#include "Common/Util/Cache/TextureCache.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
 
@@ -121,6 +122,15 @@ void ClassPhoto::FromJsonNode(const Value& node)
         Liked = liked == "true";
     if (node["Urls"].IsMap())
         Urls = ReadUrls(node["Urls"]);
+}
+
+Task<QImage> ClassPhoto::LoadOrDownloadTexture()
+{
+    if (!LocalTexture.isNull())
+        co_return LocalTexture;
+    if (const QString url = Url().value_or(QString()).trimmed(); !url.isEmpty())
+        LocalTexture = co_await Util::TextureCache::LoadFromCacheOrDownload(url);
+    co_return LocalTexture;
 }
 
 } // namespace Velmora::Common::Model

@@ -1,5 +1,6 @@
 #include "QEV/Model/GraphQL/Photo.h"
 
+#include "Common/Util/Cache/TextureCache.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
 
@@ -17,6 +18,13 @@ std::optional<QString> Photo::Url() const
     }
     const auto chosen = DefaultUrlKey ? std::ranges::find(Urls, *DefaultUrlKey, &PhotoUrls::PhotoType) : Urls.begin();
     return chosen == Urls.end() ? std::nullopt : std::optional(chosen->Uri);
+}
+
+Task<QImage> Photo::LoadOrDownloadTexture()
+{
+    if (const std::optional<QString> url = LocalTexture.isNull() ? Url() : std::nullopt)
+        LocalTexture = co_await Common::Util::TextureCache::LoadFromCacheOrDownload(*url);
+    co_return LocalTexture;
 }
 
 } // namespace Velmora::QEV::Model

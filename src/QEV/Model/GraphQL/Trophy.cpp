@@ -1,5 +1,7 @@
 #include "QEV/Model/GraphQL/Trophy.h"
 
+#include "Common/Util/Cache/TextureCache.h"
+#include "Platform/Async/Clock.h"
 #include "Platform/Data/Record.h"
 
 namespace Velmora::QEV::Model {
@@ -14,5 +16,12 @@ FIELD_TABLE(TrophyDefinition, FIELD(Id), FIELD(GroupId), FIELD(Tags), FIELD(Trac
             FIELD(Appearance))
 FIELD_TABLE(TrophyDefinitionManifestResponse, FIELD(TrophyDefinitions))
 FIELD_TABLE(Trophy, FIELD(Id), FIELD(Definition), FIELD(UnlockedAt), FIELD(Unlocked))
+
+Task<> TrophyAppearance::GetTexture()
+{
+    // A trophy's picture may be replaced under the same address, so a cached copy counts as possibly stale.
+    if (!ImageUrl.trimmed().isEmpty())
+        Texture = co_await Common::Util::TextureCache::LoadFromCacheOrDownload(ImageUrl, Clock::Now());
+}
 
 } // namespace Velmora::QEV::Model
