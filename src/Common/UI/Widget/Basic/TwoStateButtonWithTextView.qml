@@ -1,0 +1,35 @@
+import QtQuick
+import Velmora.Common
+
+// A chip: an outline that fills when it is chosen.
+TwoStateButtonWithText {
+    id: root
+
+    activeColor: Theme.brand
+    activeTextColor: Theme.textOnDark
+    implicitHeight: button.implicitHeight
+    implicitWidth: button.implicitWidth
+    inactiveColor: Theme.outline
+    inactiveStateImageBorderWidth: Theme.borderThin
+    inactiveTextColor: Theme.ink
+    toggleBorderWhenActive: true
+
+    VButton {
+        id: button
+
+        anchors.fill: parent
+        borderColor: root.imageColor
+        borderWidth: root.borderWidth
+        fillColor: root.borderWidth > 0 ? Theme.transparent : root.imageColor
+        font.weight: root.bold ? Font.Bold : Font.DemiBold
+        iconName: root.imageSprite
+        size: VButton.Small
+        text: root.text
+        textColor: root.textColor
+
+        Accessible.checkable: true
+        Accessible.checked: root.isActive
+
+        onClicked: root.OnButtonPressed()
+    }
+}
