@@ -1,20 +1,12 @@
-#include "Support/SceneTest.h"
+#include "Screenshots/SheetTest.h"
 
 namespace Velmora::Testing {
 
-class KitScreenshots : public SceneTest {
-protected:
-    void Sheet(const QString& name, const QString& content, const QString& overlay = {})
-    {
-        Show("Rectangle { anchors.fill: parent; color: Theme.canvas; VScrollView { anchors.fill: parent; " + content
-             + "} " + overlay + "}");
-        Screenshot(name);
-    }
-};
+using KitScreenshots = SheetTest;
 
 TEST_F(KitScreenshots, TypeAndSurfaces)
 {
-    Sheet("kit-surfaces", R"qml(
+    ShowSheet(R"qml(
         RoundedImage {
             color: Theme.purplePower; endColor: Theme.brand; gradient: RoundedImage.Diagonal
             height: 128; radius: Theme.radiusCard
@@ -48,11 +40,12 @@ TEST_F(KitScreenshots, TypeAndSurfaces)
             VListRow { text: "Settings"; iconName: "settings"; value: "On" }
         }
         VEmptyState { error: true; title: "We couldn't load this"; text: "Check your connection." })qml");
+    Screenshot("kit-surfaces");
 }
 
 TEST_F(KitScreenshots, Controls)
 {
-    Sheet("kit-controls", R"qml(
+    ShowSheet(R"qml(
         Flow {
             spacing: 8
             VButton { text: "Log Practice"; Component.onCompleted: forceActiveFocus(Qt.TabFocusReason) }
@@ -78,27 +71,30 @@ TEST_F(KitScreenshots, Controls)
             VCheckBox { text: "Can invite others"; checked: true }
             VCheckBox { text: "Youth medium"; radio: true }
         })qml");
+    Screenshot("kit-controls");
 }
 
 TEST_F(KitScreenshots, BottomSheet)
 {
-    Sheet("kit-sheet", R"(VEmptyState { title: "Nothing here yet"; actionText: "Go home" })", R"qml(
+    ShowSheet(R"(VEmptyState { title: "Nothing here yet"; actionText: "Go home" })", R"qml(
         VSheet {
             title: "Jersey size"
             VCheckBox { text: "Youth small"; radio: true; checked: true }
             VCheckBox { text: "Youth medium"; radio: true }
             VButton { text: "Save" }
         })qml");
+    Screenshot("kit-sheet");
 }
 
 TEST_F(KitScreenshots, Popup)
 {
-    Sheet("kit-popup", {}, R"qml(
+    ShowSheet({}, R"qml(
         VPopup {
             VIconBadge { name: "check"; size: 64 }
             VLabel { text: "You're checked in"; variant: VLabel.Title; horizontalAlignment: Text.AlignHCenter }
             VButton { text: "Done" }
         })qml");
+    Screenshot("kit-popup");
 }
 
 } // namespace Velmora::Testing

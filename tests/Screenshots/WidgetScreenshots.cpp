@@ -1,0 +1,55 @@
+#include "Common/UI/Widget/Basic/ReleaseNotesRows.h"
+#include "Common/UI/Widget/Overlay/AlertMessageWidget.h"
+#include "Common/UI/Widget/Overlay/ToastWidget.h"
+#include "Screenshots/SheetTest.h"
+
+namespace Velmora::Testing {
+
+using namespace Common::UI::Widget;
+using WidgetScreenshots = SheetTest;
+
+TEST_F(WidgetScreenshots, LoadersAndMessages)
+{
+    ShowSheet(R"qml(
+        Row {
+            spacing: 24
+            LoaderWidgetView { playOnEnable: true }
+            LoadSpinnerView { playOnActive: true; size: 64 }
+            SuccessLoaderView { size: 64; Component.onCompleted: SetSuccess(true) }
+        }
+        TextTooltipWidgetView { Component.onCompleted: InitRaw("Hey, that's cool!") }
+        VCard { AlertMessageWidgetView { offersHelp: true } }
+        CategoryHeaderView { Component.onCompleted: Initialize("New") }
+        ReleaseNotesEntryView { color: Theme.surface }
+        VCard { MarkupLabel { markup: "**Bring** a *water bottle* :water:\n- Class runs 4:30 to 5:30\n- Wear trainers" } }
+        )qml",
+              "GlassPaneView {} TapBlockerView {} ToastWidgetView {}");
+    FindOf<AlertMessageWidget>()->Init("We couldn't reach your center.<br>Please <b>try again</b>.", {});
+    FindOf<ReleaseNotesEntry>()->Init({"1.4.0", "See the year ahead on the new roadmap."});
+    FindOf<ToastWidget>()->Init({"Saved to your gallery"});
+    Screenshot("widgets-messages");
+}
+
+TEST_F(WidgetScreenshots, Inputs)
+{
+    ShowSheet(R"qml(
+        ToggleTabSelectorView { ToggleTabView { label: "Classes"; isOn: true } ToggleTabView { label: "Awards" } }
+        InputFieldWidgetView { label: "E-mail"; text: "parent@example.com" }
+        InputFieldWidgetView { label: "Password" }
+        LinkedInputFieldsView { Component.onCompleted: OnFieldsTapped() }
+        Row {
+            spacing: 8
+            TwoStateButtonView { text: "1 star"; Component.onCompleted: SetDisplayActive(true) }
+            TwoStateButtonView { text: "2 stars" }
+            TwoStateButtonWithTextView { text: "Fun"; Component.onCompleted: SetDisplayActive(true) }
+            TwoStateButtonWithTextView { text: "Great coach" }
+        }
+        RadioButtonView { text: "Every week"; Component.onCompleted: SetToggled(true) }
+        TextToggleView { text: "Class reminders" }
+        ImageTextButtonView { text: "Warm-ups"; width: 170 }
+        )qml");
+    Type("204");
+    Screenshot("widgets-inputs");
+}
+
+} // namespace Velmora::Testing
