@@ -9,8 +9,8 @@ class SheetTest : public SceneTest {
 protected:
     void ShowSheet(const QString& content, const QString& overlay = {})
     {
-        Show("Rectangle { anchors.fill: parent; color: Theme.canvas; VScrollView { anchors.fill: parent; " + content +
-             "} " + overlay + "}");
+        Show("Rectangle { anchors.fill: parent; color: Theme.canvas; VScrollView { anchors.fill: parent; " + content
+             + "} " + overlay + "}");
     }
 };
 

@@ -41,7 +41,7 @@ public:                                                                         
     Q_SIGNAL void name##Changed();                                                                                     \
                                                                                                                        \
 protected:                                                                                                             \
-    Velmora::Observable<Type> m_##name{[this] { name##Changed(); }, {__VA_ARGS__}};                                    \
+    Velmora::Observable<Type> m_##name{[this] { name##Changed(); }, std::type_identity_t<Type>{__VA_ARGS__}};          \
                                                                                                                        \
 private:
 

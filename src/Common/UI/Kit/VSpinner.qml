@@ -19,6 +19,9 @@ Item {
         anchors.centerIn: parent
         color: root.color
         height: root.size
+        // Without a layer the software renderer turns the picture unfiltered.
+        layer.enabled: true
+        layer.smooth: true
         source: "Spinner.svg"
         width: root.size
 

@@ -42,7 +42,7 @@ LinkedInputFields {
                     }
                 }
 
-                onActiveFocusChanged: selectAll()
+                onActiveFocusChanged: activeFocus ? selectAll() : deselect()
                 onTextEdited: root.OnFieldFilled(index)
             }
         }

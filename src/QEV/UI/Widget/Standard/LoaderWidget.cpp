@@ -53,7 +53,8 @@ void LoaderWidget::BuildFlip()
         const bool even = i % 2 == 0;
         const auto wipe = [this](double share) { m_frontMask = share; };
         m_curLoopingSequence.AppendInterval(m_iconSpinPause)
-            .Append(Tweens::Number(this, even ? 1 : 0, even ? 0 : 1, m_iconSpinInOutDuration, wipe).SetEase(m_tweenEase))
+            .Append(
+                Tweens::Number(this, even ? 1 : 0, even ? 0 : 1, m_iconSpinInOutDuration, wipe).SetEase(m_tweenEase))
             .AppendCallback([this, even, follower = (i + 2) % count] {
                 m_frontFillsClockwise = even;
                 (even ? m_frontImage : m_backImage) = follower;
@@ -64,7 +65,7 @@ void LoaderWidget::BuildFlip()
 
 void LoaderWidget::SetFlipping(bool flipping)
 {
-    flipping && IsActive() ? m_curLoopingSequence.Play() : m_curLoopingSequence.Pause();
+    flipping&& IsActive() ? m_curLoopingSequence.Play() : m_curLoopingSequence.Pause();
 }
 
 } // namespace Velmora::QEV::UI::Widget

@@ -34,7 +34,7 @@ LoaderWidget {
     fadeInOutDuration: Theme.secondsNormal
     iconSpinInOutDuration: Theme.secondsSlow
     iconSpinPause: Theme.secondsSlow
-    icons: ["run", "basketball", "star", "soccer"]
+    icons: ["run", "trophy", "star", "soccer"]
     implicitHeight: size
     implicitWidth: size
     loaderCanvas: canvas
