@@ -1,10 +1,13 @@
 #include "LocalBackend/Core/Journal.h"
 #include "LocalBackend/Features/Features.h"
 #include "Platform/Data/Json.h"
+#include "Platform/Data/Record.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Firebase/Functions.h"
 #include "Platform/Net/GraphQLClient.h"
 #include "Platform/Net/Http.h"
+#include "QEV/Model/GraphQL/Account.h"
+#include "QEV/Util/GraphQlQueries.h"
 #include "Support/FirebaseTest.h"
 
 namespace Velmora::Testing {
@@ -77,6 +80,22 @@ TEST_F(LocalBackendTest, TheGatewayReturnsExactlyWhatIsSelected)
         ... on BooleanValueComponent { booleanValue } ... on StringValueComponent { stringValue } } } } })")
                                .data["account"]["settings"];
     EXPECT_EQ(ToJson(settings.AsList().at(0)), R"({"defaultValue":{"booleanValue":true}})");
+}
+
+TEST_F(LocalBackendTest, EverySampleFamilyReadsAsTheAppsRecords)
+{
+    using QEV::Model::AccountResponse;
+    namespace Queries = QEV::Util::GraphQlQueries;
+    const std::pair<QString, size_t> families[]
+        = {{"parent", 3}, {"viewer", 2}, {"nokids", 0}, {"glofox", 1}, {"developer", 1}, {"large", 11}};
+    for (const auto& [id, kidCount] : families) {
+        SignInAs(id + "@example.com");
+        const Value variables{{"id", id}, {"pagination", {{"first", 200}, {"skip", 0}}}};
+        const auto account
+            = [&](const QString& query) { return FromValue<AccountResponse>(Gateway(query, variables).data).Account; };
+        EXPECT_EQ(account(Queries::GetAccountById)->Id, id);
+        EXPECT_EQ(account(Queries::GetKidsForAccount)->Kids.size(), kidCount) << id;
+    }
 }
 
 TEST_F(LocalBackendTest, TheGatewayRefusesOtherFamiliesAndUnsoundOperations)

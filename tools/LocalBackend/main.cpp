@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QStandardPaths>
+#include <QTcpServer>
 
 #include <iostream>
 
@@ -21,9 +22,18 @@ void Print(const QString& line)
     std::cout << line.toStdString() << '\n' << std::flush;
 }
 
-int Serve(quint16 port, const QDir& stateFolder, bool reset)
+/// The port of the previous run if it is free, so that the addresses in the app's caches stay good; else 0.
+quint16 PreviousPort(const QString& portFile)
 {
-    Server server(SampleWorld(), port);
+    const quint16 port = QFile::exists(portFile) ? Files::Read(portFile).toUShort() : 0;
+    return QTcpServer().listen(QHostAddress::LocalHost, port) ? port : 0;
+}
+
+int Serve(std::optional<quint16> port, const QDir& stateFolder, bool reset)
+{
+    const QString portFile = stateFolder.absoluteFilePath("port");
+    Server server(SampleWorld(), port ? *port : PreviousPort(portFile));
+    Files::Write(portFile, QByteArray::number(QUrl(server.Origin()).port()));
     const QString journal = stateFolder.absoluteFilePath("changes.jsonl");
     if (reset)
         Files::Remove(journal);
@@ -50,7 +60,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("velmora-local-backend");
     QCoreApplication::setApplicationVersion(BuildInfo::Version());
 
-    const QCommandLineOption port("port", "Listen on this port of 127.0.0.1; 0 picks a free one.", "N", "0");
+    const QCommandLineOption port("port",
+                                  "Listen on this port of 127.0.0.1; 0 picks a free one. Default: as last time.", "N");
     const QCommandLineOption stateFolder("state-dir", "Keep changes and write environment.json in this folder.", "DIR",
                                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption reset("reset", "Forget all changes and start from the sample data.");
@@ -64,9 +75,9 @@ int main(int argc, char** argv)
     try {
         bool isPort = false;
         const quint16 number = parser.value(port).toUShort(&isPort);
-        if (!isPort)
+        if (parser.isSet(port) && !isPort)
             throw std::invalid_argument("The port must be a number from 0 to 65535.");
-        return Serve(number, parser.value(stateFolder), parser.isSet(reset));
+        return Serve(isPort ? std::optional(number) : std::nullopt, parser.value(stateFolder), parser.isSet(reset));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
