@@ -13,6 +13,8 @@ class ImageSelect : public QObject {
 public:
     enum class Mode { Single, Multiple };
 
+    using QObject::QObject;
+
     /// A file that cannot be decoded is a null picture. A cancelled pick calls nothing.
     void Init(std::function<void(const QList<QImage>&)> onComplete);
     void InitSingle(std::function<void(const QImage&)> onComplete);

@@ -1,0 +1,3 @@
+#include "QEV/UI/Widget/Scrolling/InfiniteScroll.h"
+
+#include "moc_InfiniteScroll.cpp"
