@@ -1,6 +1,8 @@
 #include "Common/UI/Widget/Basic/ReleaseNotesRows.h"
 #include "Common/UI/Widget/Overlay/AlertMessageWidget.h"
 #include "Common/UI/Widget/Overlay/ToastWidget.h"
+#include "QEV/UI/Widget/Selector/SelectableItemSelector.h"
+#include "QEV/UI/Widget/Standard/Toggles.h"
 #include "Screenshots/SheetTest.h"
 
 namespace Velmora::Testing {
@@ -50,6 +52,41 @@ TEST_F(WidgetScreenshots, Inputs)
         )qml");
     Type("204");
     Screenshot("widgets-inputs");
+}
+
+TEST_F(WidgetScreenshots, SelectorsAndBlocks)
+{
+    ShowSheet(R"qml(
+        TabSelectorView { TabButtonView { text: "Mental" } TabButtonView { text: "Physical" } TabButtonView { text: "Character" } }
+        SelectableItemSelectorView {}
+        SelectableItemSelectorView { stretch: true; SelectableBarView {} SelectableBarView {} SelectableBarView {} }
+        Row {
+            spacing: 12
+            AvatarImageView { size: 56 } LayeredImageView {} UIMaskableMeshView {} FillHandleToggleView { text: "Switch" }
+            ConstantRotateView { VIcon { name: "refresh"; size: 48 } }
+        }
+        ChecklistItemWidgetView {}
+        DismissableMessageView { text: "Swipe to see the next week" }
+        StandardInfoWidgetView { header: "Welcome"; body: "Follow <b>every</b> class." }
+        StandardImageInfoWidgetView { header: "Earn trophies"; body: "Keep the streak going." }
+        AddPhotoWidgetView { header: "Add a photo"; body: "Show the coach how it went." }
+        Row {
+            spacing: 8
+            StandardButtonView { text: "Continue" }
+            DisableButtonView { text: "Feedback"; Component.onCompleted: SetButtonState(false) }
+        }
+        Row {
+            spacing: 8
+            SmoothDynamicImageView { width: 140; radius: 20 }
+            RoundedImage { width: 78; height: 78; color: Theme.accent; OnlyOneCornerModifier { radius: 40 } }
+            RoundedImage { width: 78; height: 78; radius: 39; color: Theme.brand; borderWidth: 10; fillAmount: 0.7; fillMethod: RoundedImage.Radial }
+        }
+        )qml");
+    const auto selectors = FindAllOf<QEV::UI::Widget::SelectableItemSelector>();
+    selectors[0]->CreateItems(5, {"Week 1: Complete", "Week 2: In Progress"}, 1, true);
+    selectors[1]->InitItems({}, 0);
+    FindOf<QEV::UI::Widget::ChecklistItemWidget>()->Init("Ages 5 to 7", 0, {}, nullptr);
+    Screenshot("widgets-selectors");
 }
 
 } // namespace Velmora::Testing
