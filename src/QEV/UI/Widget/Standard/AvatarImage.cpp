@@ -19,7 +19,7 @@ Task<bool> FalseIfAbandoned(Task<bool> load)
 Task<bool> AvatarImage::SetImageFromKid(std::shared_ptr<Model::Kid> kid)
 {
     const QList<uint> letters = kid ? kid->FirstName.trimmed().toUpper().toUcs4() : QList<uint>();
-    m_initial = letters.isEmpty() ? QString() : QString(QChar::fromUcs4(letters.first()));
+    m_initial = letters.isEmpty() ? QString() : QStringView(QChar::fromUcs4(letters.first())).toString();
     return FalseIfAbandoned(Load([kid] { return Util::KidUtils::GetKidAvatarImageFromKid(kid, NoSizeLimit); }));
 }
 
