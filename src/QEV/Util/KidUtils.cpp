@@ -1,5 +1,7 @@
 #include "QEV/Util/KidUtils.h"
 
+#include "Common/Util/Cache/TextureCache.h"
+#include "Platform/Core/Log.h"
 namespace Velmora::QEV::Util::KidUtils {
 
 using namespace Common::Util;
@@ -55,6 +57,15 @@ float GetLevelProgressNormalized(Kid& kid)
 float GetRankProgressNormalized(Kid& kid)
 {
     return PositionOf(kid).RankFraction();
+}
+
+Task<QImage> GetKidAvatarImageFromKid(std::shared_ptr<Model::Kid> kid, int maxSize)
+{
+    if (!kid || kid->AvatarUrl.isEmpty())
+        co_return QImage();
+    const QUrl url(kid->AvatarUrl);
+    Log::Info("Loading child profile image via url: " + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+    co_return co_await Common::Util::TextureCache::LoadFromCacheOrDownload(url, {}, maxSize);
 }
 
 } // namespace Velmora::QEV::Util::KidUtils

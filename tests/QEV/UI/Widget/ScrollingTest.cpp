@@ -40,8 +40,8 @@ protected:
         for (int i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i]->property("number"), m_list->FirstIndex() + i);
         EXPECT_TRUE(m_list->FirstIndex() == 0 || rows.first()->y() <= m_view->ContentY());
-        EXPECT_TRUE(m_list->LastIndex() == Count - 1 ||
-                    rows.last()->y() + rows.last()->height() >= m_view->ContentY() + m_view->ViewportHeight());
+        EXPECT_TRUE(m_list->LastIndex() == Count - 1
+                    || rows.last()->y() + rows.last()->height() >= m_view->ContentY() + m_view->ViewportHeight());
     }
 
     ScrollView* m_view = nullptr;
@@ -59,7 +59,8 @@ TEST_F(RecyclingListTest, FollowsDragsFlingsAndTheWheelBothWaysAndComesToRest)
         }
         EXPECT_GE(m_list->FirstIndex(), before + (fling ? 5 : 1));
     }
-    for (const double notches : {-300.0, 1.0, 40.0, -100000.0, -100000.0}) {
+    // The distance to the end is an estimate, which improves on the way.
+    for (const double notches : {-300.0, 1.0, 40.0, -1e5, -1e5, -1e5, -1e5}) {
         Wheel({200, 400}, notches);
         ExpectRightRows();
     }

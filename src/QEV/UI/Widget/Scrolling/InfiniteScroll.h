@@ -102,8 +102,8 @@ public:
     void Refresh() override
     {
         RowRecycler::Refresh();
-        const bool due = !m_fetchingEndData && !m_allDataFetched && this->IsNearEnd() &&
-                         this->LastIndex() >= this->DataCount() - 1 - m_fetchBatchSize / 2;
+        const bool due = !m_fetchingEndData && !m_allDataFetched && this->IsNearEnd()
+                         && this->LastIndex() >= this->DataCount() - 1 - m_fetchBatchSize / 2;
         if (due && m_fetchDataCallback)
             FetchEndData();
     }

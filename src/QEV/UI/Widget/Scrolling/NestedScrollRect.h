@@ -19,6 +19,9 @@ public:
 
     bool IsInteractive() const override;
 
+protected:
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
+
 private:
     bool m_shouldRouteToParentScroll = false;
     QPointer<ScrollView> m_parentScroll;

@@ -17,7 +17,8 @@ RowRecycler::RowRecycler(ScrollView* scrollRect, QQuickItem* container)
 void RowRecycler::Init(int maxCount)
 {
     if (maxCount <= 0) {
-        Log::Info(Format("Supplied max entry count for infinite scroll is {0}. Will not create any entries.", maxCount));
+        Log::Info(
+            Format("Supplied max entry count for infinite scroll is {0}. Will not create any entries.", maxCount));
         return;
     }
     m_initOngoing = true;
@@ -76,8 +77,8 @@ void RowRecycler::Clear()
 
 bool RowRecycler::HasRows() const
 {
-    return !m_initOngoing && IsAlive(m_scrollRect) && IsAlive(m_offsetTop) && !m_currentContent.empty() &&
-           std::ranges::all_of(m_currentContent, [](const auto& row) { return IsAlive(row); });
+    return !m_initOngoing && IsAlive(m_scrollRect) && IsAlive(m_offsetTop) && !m_currentContent.empty()
+           && std::ranges::all_of(m_currentContent, [](const auto& row) { return IsAlive(row); });
 }
 
 bool RowRecycler::HasGap() const
