@@ -1,11 +1,22 @@
 pragma ComponentBehavior: Bound
+import QtQuick
 import Velmora.QEV
 
 // The start-up object. Managers are created in this order, and then initialised in it.
 GameInit {
+    id: root
+
+    required property Item dialogRoot
+    required property Item pageRoot
+    required property GlassPane glassPane
+
     managerPrefabs: [
         Prefab { name: "EventManager"; EventManager {} },
         Prefab { name: "BacktraceManager"; BacktraceManager {} },
+        Prefab { name: "GameManager"; GameManager { rankConfig: "qrc:/qt/qml/Velmora/Common/RankConfig.json" } },
+        Prefab { name: "GlassPaneManager"; GlassPaneManagerView { glassPane: root.glassPane } },
+        Prefab { name: "DialogManager"; DialogManager { dialogRoot: root.dialogRoot; pageRoot: root.pageRoot } },
+        Prefab { name: "AppStateManager"; AppStateManager {} },
         Prefab { name: "AnalyticsManager"; AnalyticsManager {} },
         Prefab { name: "AudioManager"; AudioManagerView {} },
         Prefab { name: "CacheManager"; CacheManager {} },

@@ -1,8 +1,40 @@
 import QtQuick
 import Velmora.App
 
-Item {
+// The layers of the app, from back to front. In a wide window the screens stay a centred column.
+Rectangle {
     anchors.fill: parent
+    color: Theme.hairline
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        clip: width < parent.width
+        color: Theme.canvas
+        height: parent.height
+        width: Math.min(parent.width, Theme.maxContentWidth)
+
+        Item {
+            anchors.fill: parent
+            objectName: "ScreenParent"
+        }
+
+        Item {
+            id: pages
+
+            anchors.fill: parent
+        }
+
+    }
+
+    Item {
+        id: dialogs
+
+        anchors.fill: parent
+    }
+
+    GlassPaneView {
+        id: pane
+    }
 
     CrashReportClient {
         objectName: "Backtrace"
@@ -10,5 +42,9 @@ Item {
 
     StatusBarAdjustment {}
 
-    Managers {}
+    Managers {
+        dialogRoot: dialogs
+        glassPane: pane
+        pageRoot: pages
+    }
 }

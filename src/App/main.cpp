@@ -1,20 +1,79 @@
 #include "App/Application.h"
+#include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
+#include "Platform/Environment/Environment.h"
+#include "Platform/Firebase/Messaging.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
-int main(int argc, char* argv[])
+#include <iostream>
+
+namespace {
+
+using namespace Velmora;
+
+struct Options {
+    QString environmentFile;
+    std::optional<QString> message;
+};
+
+/// Needs no display, so that --help, --version and mistakes are answered anywhere.
+Options ParseOptions(int argc, char* argv[])
 {
-    using Velmora::App::Application;
+    const QCoreApplication process(argc, argv);
+    const QCommandLineOption environment("environment",
+                                         "The deployment's addresses and keys. By default, environment.json in the "
+                                         "app's configuration folder.",
+                                         "FILE");
+    const QCommandLineOption message("message", "Starts as if this push message had been tapped.", "JSON");
 
-    Application::PrepareProcess();
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Follow your kid through the Velmora programme.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({environment, message});
+    parser.process(process);
+
+    Options options;
+    options.environmentFile
+        = parser.isSet(environment)
+              ? parser.value(environment)
+              : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/environment.json";
+    if (parser.isSet(message))
+        options.message = parser.value(message);
+    return options;
+}
+
+int Run(int argc, char* argv[])
+{
+    App::Application::PrepareProcess();
+    const Options options = ParseOptions(argc, argv);
+    Environment::Load(options.environmentFile);
+    const Value message = options.message ? ParseJson(*options.message) : Value();
+
     const QGuiApplication process(argc, argv);
-    Velmora::Device::DesktopHost desktop;
-    Velmora::Device::Host::Install(&desktop);
+    Device::DesktopHost desktop;
+    Device::Host::Install(&desktop);
 
-    Application app;
+    App::Application app;
+    if (options.message)
+        Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
     app.Launch();
     app.Window()->show();
     return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "velmora-parent: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

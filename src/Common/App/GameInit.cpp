@@ -1,11 +1,12 @@
 #include "Common/App/GameInit.h"
 
-#include "Common/Event/ManagersLoadedEvent.h"
+#include "Common/Event/Events.h"
 #include "Common/Manager/EventManager.h"
 #include "Common/Manager/MultiframeInitManager.h"
 #include "Platform/Async/Waits.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/System.h"
 #include "Platform/Scene/Templates.h"
 
 namespace Velmora::Common::App {
@@ -33,6 +34,7 @@ Task<> GameInit::Run()
 {
     Log::Info("[GameInit] Initializing Game");
     co_await EndOfFrame();
+    Device::SetBusyIndicator(true);
 
     for (const auto& manager : CreateManagers())
         co_await Initialize(manager);
@@ -40,6 +42,7 @@ Task<> GameInit::Run()
     if (!EventManager::Instance())
         throw std::runtime_error("[GameInit] The event bus is not among the managers");
     EventManager::Instance()->QueueEvent(Event::ManagersLoadedEvent());
+    Device::SetBusyIndicator(false);
     *initComplete = true;
 }
 

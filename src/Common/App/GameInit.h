@@ -4,17 +4,15 @@
 #include "Platform/Scene/Behaviour.h"
 #include "Platform/Scene/Prefab.h"
 
-#include <QQmlListProperty>
-
 namespace Velmora::Common::App {
 
 /// The start-up object: once per run it creates the managers, initialises them in order and announces them.
 class GameInit : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<Velmora::Prefab> managerPrefabs READ ManagerPrefabs CONSTANT)
+    TEMPLATE_LIST(Velmora::Prefab, managerPrefabs)
     /// Managers declared inside the start-up object. They serve when there are no templates.
-    Q_PROPERTY(QQmlListProperty<QObject> placedManagers READ PlacedManagers CONSTANT)
+    TEMPLATE_LIST(QObject, placedManagers)
     Q_CLASSINFO("DefaultProperty", "placedManagers")
 
 public:
@@ -27,15 +25,9 @@ protected:
     void OnCreated() override;
 
 private:
-    QQmlListProperty<Prefab> ManagerPrefabs() { return {this, &m_managerPrefabs}; }
-    QQmlListProperty<QObject> PlacedManagers() { return {this, &m_placedManagers}; }
-
     Task<> Run();
     QList<QPointer<QObject>> CreateManagers();
     Task<> Initialize(QPointer<QObject> manager);
-
-    QList<Prefab*> m_managerPrefabs;
-    QList<QObject*> m_placedManagers;
 };
 
 } // namespace Velmora::Common::App

@@ -1,9 +1,10 @@
 #pragma once
 
-// The three kinds of property through which a class and its template talk. They stand at the top of a class, after
+// The kinds of property through which a class and its template talk. They stand at the top of a class, after
 // QML_ELEMENT; each declares a protected member `m_<name>` and the signal `<name>Changed`.
 
 #include <QObject>
+#include <QQmlListProperty>
 
 #include <functional>
 
@@ -28,6 +29,15 @@ protected:                                                                      
     Type m_##name{};                                                                                                   \
                                                                                                                        \
 private:
+
+/// A list of objects that the template fills: `TEMPLATE_LIST(Velmora::Prefab, prefabs)`. It has no signal.
+#define TEMPLATE_LIST(Type, name) \
+    Q_PROPERTY(QQmlListProperty<Type> name READ name##List CONSTANT) \
+protected: \
+    QList<Type*> m_##name; \
+ \
+private: \
+    QQmlListProperty<Type> name##List() { return {this, &m_##name}; }
 
 /// What the class decides and the template shows: `VIEW_STATE(QString, titleText)`, with an optional start value.
 /// Assigning to `m_titleText` updates the bindings; `titleText()` reads it.

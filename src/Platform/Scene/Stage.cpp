@@ -2,6 +2,7 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Device/Display.h"
 #include "Platform/Scene/Lifecycle.h"
 
 #include <QFile>
@@ -36,7 +37,12 @@ Stage::Stage(QStringList modules, QSize size)
     m_engine->addImportPath("qrc:/qt/qml");
     m_engine->setIncubationController(m_window->incubationController());
 
-    const auto fitRoot = [this] { m_root->setSize(m_window->size()); };
+    const auto fitRoot = [this] {
+        m_root->setSize(m_window->size());
+        Device::Display::Instance().SetSize(m_window->size());
+    };
+    connect(&Device::Display::Instance(), &Device::Display::orientationChanged, this,
+            [this] { m_window->resize(m_window->size().transposed()); });
     connect(Window(), &QWindow::widthChanged, m_root, fitRoot);
     connect(Window(), &QWindow::heightChanged, m_root, fitRoot);
     connect(Window(), &QWindow::windowStateChanged, this,
@@ -51,6 +57,7 @@ Stage::~Stage()
     Lifecycle::ForEachBelow(m_root, [](Lifecycle& lifecycle) { lifecycle.OnApplicationQuit(); });
     m_window->removeEventFilter(this);
     disconnect(Window(), nullptr, this, nullptr);
+    disconnect(Window(), nullptr, m_root, nullptr);
     Destroy(m_root);
     EmptyGraveyard();
     AbandonAllTasks();

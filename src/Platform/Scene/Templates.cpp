@@ -22,6 +22,11 @@ QQmlComponent* LoadTemplate(const QString& name)
     return Stage::Instance() ? Stage::Instance()->FindTemplate(name.section('/', -1) + "View.qml") : nullptr;
 }
 
+QVariantMap HiddenAndFilling(QObject* parent)
+{
+    return {{"visible", false}, {"anchors.fill", QVariant::fromValue(qobject_cast<QQuickItem*>(parent))}};
+}
+
 QQmlComponent* Detail::RequireTemplate(const QString& name)
 {
     QQmlComponent* prefab = LoadTemplate(name);

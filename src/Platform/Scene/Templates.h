@@ -30,6 +30,9 @@ T* Instantiate(const QString& name, QObject* parent, const QVariantMap& properti
     return Instantiate<T>(Detail::RequireTemplate(name), parent, properties);
 }
 
+/// Start properties for an instance that covers `parent` and is not shown yet.
+QVariantMap HiddenAndFilling(QObject* parent);
+
 /// Makes a component or behaviour that has no template, and runs its creation hooks.
 template <class T>
 T* Create(QObject* parent)

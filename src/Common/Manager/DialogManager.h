@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Common/UI/Dialog/AbstractDialog.h"
+#include "Platform/Scene/Singleton.h"
+
+#include <QSet>
+
+namespace Velmora::Common::Manager {
+
+/// Creates dialogs from their templates and keeps the queue whose head is the visible one.
+/// When the queue runs empty, every dialog is destroyed.
+///
+/// The three requests give null when the template is missing or there is no manager. An empty `id` stands for the
+/// dialog's class name; a stored dialog with that id is reset and reused.
+class DialogManager : public Behaviour, public Singleton<DialogManager> {
+    Q_OBJECT
+    QML_ELEMENT
+    TEMPLATE_PART(QQuickItem*, dialogRoot)
+    /// The parent of dialogs that are pages.
+    TEMPLATE_PART(QQuickItem*, pageRoot)
+    TEMPLATE_SETTING(QString, templateFolder, "Common/Prefabs/Dialogs")
+
+public:
+    using AbstractDialog = UI::Dialog::AbstractDialog;
+    using Direction = UI::Behavior::DrawerShowHide::Direction;
+
+    using Behaviour::Behaviour;
+
+    /// Puts the dialog at the end of the queue.
+    template <std::derived_from<AbstractDialog> T>
+    static T* QueueDialog(const QString& id = {})
+    {
+        return static_cast<T*>(Instance() ? Instance()->Queue(T::staticMetaObject, id) : nullptr);
+    }
+
+    /// Hides the others, which come back later, and shows the dialog; only an alert stays in front of it.
+    template <std::derived_from<AbstractDialog> T>
+    static Task<T*> ForceDialog(QString id = {})
+    {
+        co_return static_cast<T*>(Instance() ? co_await Instance()->Force(T::staticMetaObject, id) : nullptr);
+    }
+
+    /// Shows the dialog at once and destroys the one it covers, unless that is an alert.
+    /// The slide itself is the business of the dialog's behaviour.
+    template <std::derived_from<AbstractDialog> T>
+    static Task<T*> SlideInDialog(QString id = {}, Direction = Direction::Right)
+    {
+        co_return static_cast<T*>(Instance() ? Instance()->SlideIn(T::staticMetaObject, id) : nullptr);
+    }
+
+    /// The head of the queue while it is showing or shown.
+    AbstractDialog* CurrentDialog() const;
+    /// True while any dialog is stored, visible or not.
+    bool AnyShowing() const { return !m_dialogStore.isEmpty(); }
+
+    Task<> Close(QPointer<AbstractDialog> dialog);
+    /// Closes the dialogs that are queued now, alerts too. One that is requested meanwhile stays.
+    Task<> CloseAll();
+    /// Closes the dialogs that wait behind the current one.
+    Task<> CloseHiddenDialogs();
+    Task<> HideAllDialogs();
+    /// Destroys every dialog at once.
+    void CleanupDialogs();
+    /// Shows the head of the queue, or cleans up when there is none.
+    void EnsureDialogShowing();
+    Task<> AnimateDialogFromDirection(Direction direction);
+
+signals:
+    void dialogShowing();
+    void dialogsClosed();
+
+protected:
+    void OnCreated() override;
+
+private:
+    AbstractDialog* GetOrCreate(const QMetaObject& type, QString id);
+    AbstractDialog* Queue(const QMetaObject& type, const QString& id);
+    Task<AbstractDialog*> Force(const QMetaObject& type, QString id);
+    AbstractDialog* SlideIn(const QMetaObject& type, const QString& id);
+    AbstractDialog* CoveredBySlideIn() const;
+    void Forget(const QObject* dialog);
+    void KeepFocusInDialog();
+
+    QList<QPointer<AbstractDialog>> m_dialogQueue;
+    QList<QPointer<AbstractDialog>> m_dialogStore;
+    /// Dialogs on their way out. A new request for one calls its closing off.
+    QSet<const QObject*> m_closing;
+    /// While a forced dialog waits for the others to hide, nothing is shown or cleaned up.
+    int m_forcesUnderWay = 0;
+    QPointer<QQuickItem> m_focusBeforeDialogs;
+};
+
+} // namespace Velmora::Common::Manager

@@ -1,0 +1,6 @@
+import Velmora.Common
+
+GlassPaneManager {
+    toastPrefab: ToastWidgetView {}
+    tooltipPrefab: TextTooltipWidgetView {}
+}

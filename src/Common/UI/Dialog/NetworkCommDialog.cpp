@@ -1,0 +1,3 @@
+#include "Common/UI/Dialog/NetworkCommDialog.h"
+
+#include "moc_NetworkCommDialog.cpp"

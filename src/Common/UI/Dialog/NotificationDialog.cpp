@@ -1,0 +1,3 @@
+#include "Common/UI/Dialog/NotificationDialog.h"
+
+#include "moc_NotificationDialog.cpp"

@@ -1,0 +1,3 @@
+#include "QEV/Model/ScreenName.h"
+
+#include "moc_ScreenName.cpp"
