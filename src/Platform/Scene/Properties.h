@@ -31,13 +31,16 @@ protected:                                                                      
 private:
 
 /// A list of objects that the template fills: `TEMPLATE_LIST(Velmora::Prefab, prefabs)`. It has no signal.
-#define TEMPLATE_LIST(Type, name) \
-    Q_PROPERTY(QQmlListProperty<Type> name READ name##List CONSTANT) \
-protected: \
-    QList<Type*> m_##name; \
- \
-private: \
-    QQmlListProperty<Type> name##List() { return {this, &m_##name}; }
+#define TEMPLATE_LIST(Type, name)                                                                                      \
+    Q_PROPERTY(QQmlListProperty<Type> name READ name##List CONSTANT)                                                   \
+protected:                                                                                                             \
+    QList<Type*> m_##name;                                                                                             \
+                                                                                                                       \
+private:                                                                                                               \
+    QQmlListProperty<Type> name##List()                                                                                \
+    {                                                                                                                  \
+        return {this, &m_##name};                                                                                      \
+    }
 
 /// What the class decides and the template shows: `VIEW_STATE(QString, titleText)`, with an optional start value.
 /// Assigning to `m_titleText` updates the bindings; `titleText()` reads it.
