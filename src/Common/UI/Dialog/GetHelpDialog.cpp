@@ -31,7 +31,7 @@ void GetHelpDialog::Button_GetHelp()
     if (const auto getHelp = m_content.getHelpCallback)
         getHelp();
     else
-        Util::SendEmailUtil::EmailSupport(m_content.supportEmailSubject.value_or(m_defaultSupportSubject));
+        Util::SendEmailUtil::EmailSupport(m_content.supportEmailSubject.value_or(m_defaultSupportSubject), {});
 }
 
 void GetHelpDialog::Button_Cancel()
