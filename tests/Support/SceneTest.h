@@ -90,9 +90,9 @@ public:
 
 protected:
     void FinishFrame() override;
+    QQmlComponent* Compile(const QString& qml);
 
 private:
-    QQmlComponent* Compile(const QString& qml);
     QQuickItem* FindTappable(const QString& name);
     void SendPointer(QEventPoint::State state);
 

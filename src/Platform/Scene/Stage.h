@@ -34,6 +34,8 @@ public:
 
     /// The template with this file name, compiled once. Null when no module has it.
     QQmlComponent* FindTemplate(const QString& fileName);
+    /// Puts a template in place of the modules' own.
+    void AddTemplate(const QString& fileName, QQmlComponent* prefab) { m_templates[fileName] = prefab; }
     /// The live object with this `objectName`, or null.
     QObject* FindByTag(const QString& tag) const;
 

@@ -1,0 +1,175 @@
+#include "Common/Manager/DialogManager.h"
+#include "Common/UI/Dialog/ErrorDialog.h"
+#include "Common/UI/Dialog/NetworkCommDialog.h"
+#include "Common/UI/Dialog/OkCancelDialog.h"
+#include "Support/ShellTest.h"
+
+namespace Velmora::Testing {
+namespace {
+
+using namespace Common::UI::Dialog;
+using Common::Manager::DialogManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DialogManagerTest : public ShellTest {
+protected:
+    static AbstractDialog* Queue(const QString& id) { return DialogManager::QueueDialog<NetworkCommDialog>(id); }
+    static auto Force(const QString& id) { return DialogManager::ForceDialog<NetworkCommDialog>(id); }
+    static DialogManager& Manager() { return *DialogManager::Instance(); }
+
+    /// The ids of the visible dialogs, once animations have ended.
+    QStringList Visible()
+    {
+        Advance(1);
+        QStringList ids;
+        for (const AbstractDialog* dialog : FindAllOf<AbstractDialog>())
+            ids << dialog->Id;
+        return ids;
+    }
+
+    /// Closes dialogs with the back key until none is left, and lists them in that order.
+    QStringList Drain()
+    {
+        QStringList order;
+        while (!Visible().isEmpty() && order.size() < 10) {
+            order << Visible().join("+");
+            Back();
+        }
+        EXPECT_FALSE(Manager().AnyShowing());
+        return order;
+    }
+};
+
+TEST_F(DialogManagerTest, ForcedDialogsGoFirstButBehindAnAlert)
+{
+    const QPointer first = Queue("a");
+    Queue("b");
+    Queue("a");
+    Await(Force("c"));
+    ErrorDialog::Force("Oops");
+    Advance(1);
+    Await(Force("d"));
+    EXPECT_THAT(Drain(), ElementsAre("ErrorDialog", "d", "c", "a", "b"));
+    EXPECT_FALSE(first);
+}
+
+TEST_F(DialogManagerTest, RequestsDuringAClosingNeitherReviveItNorGetLost)
+{
+    Queue("closing")->CloseDialog();
+    Queue("queued");
+    EXPECT_THAT(Drain(), ElementsAre("queued"));
+
+    Queue("closing")->CloseDialog();
+    Frame(3);
+    Force("forced");
+    EXPECT_THAT(Drain(), ElementsAre("forced"));
+
+    Queue("again")->CloseDialog();
+    Queue("again");
+    EXPECT_THAT(Drain(), ElementsAre("again"));
+
+    Queue("a");
+    Queue("b");
+    Manager().CloseAll();
+    ErrorDialog::Force("Signed out");
+    EXPECT_THAT(Drain(), ElementsAre("ErrorDialog"));
+}
+
+TEST_F(DialogManagerTest, CloseAllEndsAlertsTooAndItsAwaiterGoesOn)
+{
+    Queue("a");
+    Await(ErrorDialog::Force("Oops"));
+    Await(Manager().CloseAll());
+    EXPECT_THAT(Drain(), IsEmpty());
+    Await(Queue("last")->CloseDialog());
+}
+
+TEST_F(DialogManagerTest, SlideInReplacesThePageButKeepsAnAlertAndItself)
+{
+    DefineTemplate("NetworkCommDialog", R"(NetworkCommDialog {
+        isPage: true; dialogShowHide: PageSlide { drawerContent: page }
+        VPage { id: page; objectName: "page" }
+    })");
+    const auto slideIn = [this](const QString& id) { return Await(DialogManager::SlideInDialog<NetworkCommDialog>(id)); };
+    const QPointer first = slideIn("a");
+    slideIn("b");
+    slideIn("a");
+    slideIn("a");
+    EXPECT_THAT(Visible(), ElementsAre("a"));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Find("page")->mapToScene({}), QPointF(0, 0));
+
+    Await(ErrorDialog::Force("Refused"));
+    slideIn("c");
+    EXPECT_THAT(Drain(), ElementsAre("c+ErrorDialog", "c"));
+}
+
+TEST_F(DialogManagerTest, EveryBehaviourReportsItsEndsAlsoWithoutATarget)
+{
+    for (const char* behaviour :
+         {"FadeInShowHide { canvasGroup: box; duration: 0.3 }", "PopupShowHide { content: box; duration: 0.3 }",
+          "DrawerShowHide { drawerContent: box; direction: DrawerShowHide.Bottom }", "FadeInShowHide {}",
+          "PopupShowHide {}", "DrawerShowHide {}", "AnimatorShowHide {}"}) {
+        SCOPED_TRACE(behaviour);
+        DefineTemplate("NetworkCommDialog",
+                       QString("NetworkCommDialog { dialogShowHide: %1 Item { id: box; height: 99 } }").arg(behaviour));
+        const AbstractDialog* dialog = Queue("a");
+        Advance(0.6);
+        EXPECT_EQ(dialog->ShowState, AbstractDialog::DialogShowState::Shown);
+        EXPECT_THAT(Drain(), ElementsAre("a"));
+    }
+}
+
+TEST_F(DialogManagerTest, WrongTypeOrMissingTemplateLeavesTheQueueAlone)
+{
+    Queue("a");
+    EXPECT_THROW(DialogManager::QueueDialog<OkCancelDialog>("a"), std::invalid_argument);
+    EXPECT_EQ(DialogManager::QueueDialog<AbstractDialog>(), nullptr);
+    EXPECT_TRUE(Logged("Unable to find dialog: AbstractDialog"));
+    EXPECT_THAT(Drain(), ElementsAre("a"));
+}
+
+TEST_F(DialogManagerTest, AlertShowsEachMessageOnceWhateverIsTapped)
+{
+    QStringList closed;
+    for (const QString text : {"One", "Two", "One", "Three"})
+        ErrorDialog::Queue(text, [&closed, text] { closed << text; });
+    EXPECT_TRUE(Logged("will not queue another: \"One\""));
+    Back();
+    Advance(1);
+    EXPECT_THAT(closed, IsEmpty());
+
+    QQuickItem* ok = Find("OK");
+    Tap(ok);
+    Tap(ok);
+    ASSERT_TRUE(Sees("Two"));
+    Tap("OK");
+    ASSERT_TRUE(Sees("Three"));
+    Tap("OK");
+    ErrorDialog::Force("One", [&closed] { closed << "One again"; });
+    EXPECT_THAT(Drain(), ElementsAre("ErrorDialog"));
+    EXPECT_THAT(closed, ElementsAre("One", "Two", "Three", "One again"));
+}
+
+TEST_F(DialogManagerTest, KeyboardStaysInsideTheDialog)
+{
+    QQuickItem* behind = Show(R"(VButton { text: "Behind"; z: -1; onClicked: text = "Reached" })");
+    behind->forceActiveFocus();
+    int confirmed = 0;
+    DialogManager::QueueDialog<OkCancelDialog>()->Init("Sure?", "", [&] { ++confirmed; }, {}, false, "Yes");
+    Advance(1);
+    for (int i = 0; i < 5; ++i) {
+        Key(Qt::Key_Tab);
+        EXPECT_FALSE(behind->hasActiveFocus());
+    }
+    Find("Yes")->forceActiveFocus();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    EXPECT_THAT(Visible(), IsEmpty());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(behind->hasActiveFocus());
+}
+
+} // namespace
+} // namespace Velmora::Testing
