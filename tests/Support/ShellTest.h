@@ -23,7 +23,10 @@ protected:
     }
 
     /// Makes `qml` the template of that name.
-    void DefineTemplate(const QString& name, const QString& qml) { Stage().AddTemplate(name + "View.qml", Compile(qml)); }
+    void DefineTemplate(const QString& name, const QString& qml)
+    {
+        Stage().AddTemplate(name + "View.qml", Compile(qml));
+    }
 };
 
 } // namespace Velmora::Testing

@@ -16,8 +16,12 @@ namespace {
 
 Stage* instance = nullptr;
 
-/// Parent of what was destroyed and awaits the end of the frame.
-AppStatic<QObject> graveyard;
+/// Parent of what was destroyed and awaits the end of the frame. Being dead itself, it keeps `IsAlive` false for
+/// everything below it while the destructors run.
+struct Graveyard : QObject {
+    Graveyard() { MarkDead(this); }
+};
+AppStatic<Graveyard> graveyard;
 
 void EmptyGraveyard()
 {

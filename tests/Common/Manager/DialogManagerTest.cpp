@@ -91,7 +91,8 @@ TEST_F(DialogManagerTest, SlideInReplacesThePageButKeepsAnAlertAndItself)
         isPage: true; dialogShowHide: PageSlide { drawerContent: page }
         VPage { id: page; objectName: "page" }
     })");
-    const auto slideIn = [this](const QString& id) { return Await(DialogManager::SlideInDialog<NetworkCommDialog>(id)); };
+    const auto slideIn
+        = [this](const QString& id) { return Await(DialogManager::SlideInDialog<NetworkCommDialog>(id)); };
     const QPointer first = slideIn("a");
     slideIn("b");
     slideIn("a");

@@ -19,7 +19,7 @@ TEST_F(SharedDialogsTest, HelpFallsBackToAnEmailAndToClosing)
     DialogManager::QueueDialog<GetHelpDialog>()->Init({.title = "Stuck?", .supportEmailSubject = "No code"});
     Tap("Contact Support");
     ASSERT_EQ(host.openedLinks.size(), 1);
-    EXPECT_THAT(host.openedLinks.first().toString(QUrl::FullyEncoded).toStdString(), testing::HasSubstr("No%20code"));
+    EXPECT_THAT(host.openedLinks.first().toStdString(), testing::HasSubstr("No%20code"));
     Tap("Try Again");
     EXPECT_TRUE(SeesNo("Stuck?"));
 }
@@ -37,7 +37,8 @@ TEST_F(SharedDialogsTest, ReleaseNotesPageThroughNewAndSeen)
     for (int minor = 24; minor >= 1; --minor)
         notes += QString("  1.%1: Note %1\n").arg(minor);
     int markedSeen = 0;
-    DialogManager::QueueDialog<ReleaseNotesDialog>()->Init(Version(1, 23), Version(1, 20), notes, [&] { ++markedSeen; });
+    DialogManager::QueueDialog<ReleaseNotesDialog>()->Init(Version(1, 23), Version(1, 20), notes,
+                                                           [&] { ++markedSeen; });
 
     for (const int rows : {10, 20}) {
         Advance(0.5);
