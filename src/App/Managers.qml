@@ -12,6 +12,13 @@ GameInit {
 
     managerPrefabs: [
         Prefab { name: "EventManager"; EventManager {} },
+        Prefab {
+            name: "DebugManager"
+
+            DebugManager {
+                appInfo: AppInfo { appDisplayName: "Velmora Parent"; appType: "parent" }
+            }
+        },
         Prefab { name: "BacktraceManager"; BacktraceManager {} },
         Prefab { name: "GameManager"; GameManager { rankConfig: "qrc:/qt/qml/Velmora/Common/RankConfig.json" } },
         Prefab { name: "GlassPaneManager"; GlassPaneManagerView { glassPane: root.glassPane } },

@@ -1,5 +1,6 @@
 #include "Common/Manager/AudioManager.h"
 
+#include "Common/Util/CommonAppConstants.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/Waits.h"
 #include "Platform/Core/Log.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 
 namespace Velmora::Common::Manager {
+
+using namespace Util::CommonAppConstants;
 
 namespace {
 
@@ -32,8 +35,8 @@ void AudioManager::OnCreated()
 {
     for (int i = 0; i < MaxAudioSources; ++i)
         m_sourcePool.push_back(Instantiate<AudioSource>(m_sfxSourcePrefab, this));
-    SetSfxVolume(StoredVolume("vl.SoundEnabled", "vl.SoundVolume"));
-    SetMusicVolume(StoredVolume("vl.MusicEnabled", "vl.MusicVolume"));
+    SetSfxVolume(StoredVolume(PrefsKey_SoundEnabled, PrefsKey_SoundVolume));
+    SetMusicVolume(StoredVolume(PrefsKey_MusicEnabled, PrefsKey_MusicVolume));
     m_currentMusic = m_musicAudioSourceA;
     m_backMusic = m_musicAudioSourceB;
 }

@@ -3,6 +3,7 @@
 #include "Platform/Async/Waits.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Folders.h"
+#include "Platform/Scene/Stage.h"
 
 #include <QAudioDevice>
 #include <QCursor>
@@ -12,8 +13,7 @@
 #include <QMimeDatabase>
 #include <QNetworkInformation>
 #include <QQmlComponent>
-#include <QQmlEngine>
-#include <QWindow>
+#include <QQuickWindow>
 
 #include <qt6keychain/keychain.h>
 
@@ -70,14 +70,13 @@ bool DesktopHost::ShareFile(const QString& path)
 
 Task<QStringList> DesktopHost::PickFiles(QString title, QString mimeFilter, bool multiple)
 {
-    QWindow* window = QGuiApplication::topLevelWindows().value(0);
-    QQmlEngine* engine = window ? qmlEngine(window) : nullptr;
-    if (!engine)
+    const Stage* stage = Stage::Instance();
+    if (!stage)
         co_return QStringList();
 
-    QQmlComponent component(engine, QUrl("qrc:/qt/qml/Velmora/Platform/DesktopFilePicker.qml"));
+    QQmlComponent component(stage->Engine(), QUrl("qrc:/qt/qml/Velmora/Platform/DesktopFilePicker.qml"));
     const std::unique_ptr<QObject> picker(component.createWithInitialProperties({
-        {"parentWindow", QVariant::fromValue(window)},
+        {"parentWindow", QVariant::fromValue<QWindow*>(stage->Window())},
         {"title", title},
         {"currentFolder", QUrl::fromLocalFile(PicturesPath())},
         {"nameFilters", QStringList{NameFilter(mimeFilter)}},

@@ -1,0 +1,3 @@
+#include "Common/Config/AppInfo.h"
+
+#include "moc_AppInfo.cpp"
