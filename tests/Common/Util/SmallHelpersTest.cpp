@@ -15,9 +15,17 @@ TEST_F(SmallHelpersTest, TimesInWords)
 {
     constexpr int Day = 86400;
     const std::pair<int, const char*> cases[] = {
-        {-60, ""}, {59, "just now"}, {119, "1 minute ago"}, {3599, "59 minutes ago"}, {7199, "1 hour ago"},
-        {Day - 1, "23 hours ago"}, {2 * Day - 1, "yesterday"}, {6 * Day, "6 days ago"}, {8 * Day, "2 weeks ago"},
-        {30 * Day, "5 weeks ago"}, {31 * Day, ""},
+        {-60, ""},
+        {59, "just now"},
+        {119, "1 minute ago"},
+        {3599, "59 minutes ago"},
+        {7199, "1 hour ago"},
+        {Day - 1, "23 hours ago"},
+        {2 * Day - 1, "yesterday"},
+        {6 * Day, "6 days ago"},
+        {8 * Day, "2 weeks ago"},
+        {30 * Day, "5 weeks ago"},
+        {31 * Day, ""},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeUtils::GetHowLongAgoPretty(StartTime().addSecs(-seconds)), text);

@@ -1,5 +1,6 @@
 #include "Platform/Scene/Text/Labels.h"
 
+#include "Platform/Core/Format.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedServer.h"
 

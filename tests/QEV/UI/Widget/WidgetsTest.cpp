@@ -1,6 +1,7 @@
 #include "Common/UI/Widget/Overlay/TapBlocker.h"
 #include "Common/UI/Widget/Overlay/ToastWidget.h"
 #include "Common/Util/TweenUtils.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Device/Display.h"
 #include "Platform/Media/Textures.h"
 #include "QEV/UI/Widget/FadeIn/ContentFadeIn.h"
@@ -119,8 +120,9 @@ TEST_F(WidgetsTest, ChecklistKeepsOneRowOfAGroupOn)
     const auto rows = FindAllOf<ChecklistItemWidget>();
     QStringList heard;
     for (int i = 0; i < 2; ++i) {
-        rows[i]->Init(Format("Row {0}", i), i, [&heard, i](bool on) { heard << Format("{0} {1}", i, on); },
-                      column->findChild<Common::UI::Widget::ToggleGroup*>());
+        rows[i]->Init(
+            Format("Row {0}", i), i, [&heard, i](bool on) { heard << Format("{0} {1}", i, on); },
+            column->findChild<Common::UI::Widget::ToggleGroup*>());
     }
     rows[0]->SetIsOn(true);
     Tap("Row 1");
