@@ -1,0 +1,3 @@
+#include "QEV/UI/Screen/InboxScreen.h"
+
+#include "moc_InboxScreen.cpp"
