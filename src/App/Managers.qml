@@ -26,7 +26,15 @@ GameInit {
         Prefab { name: "AppStateManager"; AppStateManager {} },
         Prefab { name: "AnalyticsManager"; AnalyticsManager {} },
         Prefab { name: "AudioManager"; AudioManagerView {} },
+        Prefab { name: "AppStartupManager"; AppStartupManager {} },
         Prefab { name: "CacheManager"; CacheManager {} },
-        Prefab { name: "MemoryManager"; MemoryManager {} }
+        Prefab { name: "MemoryManager"; MemoryManager {} },
+        Prefab { name: "DataManager"; DataManager {} },
+        Prefab { name: "UserAliasManager"; UserAliasManager {} },
+        Prefab { name: "NetworkManager"; NetworkManager {} },
+        Prefab { name: "FlamelinkManager"; FlamelinkManager {} },
+        Prefab { name: "ConnectionManager"; ConnectionManager {} },
+        Prefab { name: "ClassSessionRequestManager"; ClassSessionRequestManager {} },
+        Prefab { name: "VersionManager"; VersionManagerView {} }
     ]
 }

@@ -1,13 +1,24 @@
 #include "Support/AppTest.h"
 
 #include "Common/App/GameInit.h"
+#include "Platform/Device/Preferences.h"
+#include "Platform/Device/System.h"
+#include "QEV/UI/Screen/Home/HomeScreen.h"
+#include "QEV/UI/Screen/Login/LoginScreen.h"
+#include "QEV/UI/Screen/Preload/PreloadDialog.h"
+#include "QEV/Util/AppConstants.h"
 
 namespace Velmora::Testing {
 
-void AppTest::Launch()
+void AppTest::StartApp()
 {
     Backend();
     Stage().Launch();
+}
+
+void AppTest::Launch()
+{
+    StartApp();
     if (!RunUntil(&Common::App::GameInit::InitComplete, 120))
         throw std::runtime_error("Start-up did not complete");
 }
@@ -15,7 +26,41 @@ void AppTest::Launch()
 void AppTest::SignInAs(const QString& address)
 {
     KeepSignIn(address);
+    MarkReleaseNotesSeen();
     Launch();
+    WaitForHome();
+}
+
+void AppTest::RequestSignInCode(const QString& address)
+{
+    Tap("E-mail");
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(address);
+    Tap("Continue");
+    ASSERT_TRUE(Sees("It is valid for"));
+    Tap("Continue");
+    Tap("Code");
+}
+
+void AppTest::SignInByCode(const QString& address)
+{
+    MarkReleaseNotesSeen();
+    RequestSignInCode(address);
+    Type(Backend().LastSignInCode());
+    WaitForHome();
+}
+
+void AppTest::WaitForHome()
+{
+    using namespace QEV::UI;
+    if (!RunUntil([&] { return FindOf<Screen::HomeScreen>() && !FindOf<Screen::LoginScreen>() && !FindOf<Dialog::PreloadDialog>(); }, 60))
+        throw std::runtime_error("Home did not open");
+}
+
+void AppTest::MarkReleaseNotesSeen()
+{
+    Preferences::SetString(QEV::Util::AppConstants::PrefsKey_LastSeenReleaseNotes, Device::AppVersion());
+    Preferences::Save();
 }
 
 void AppTest::Restart()

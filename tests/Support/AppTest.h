@@ -9,10 +9,19 @@ class AppTest : public SceneTest {
 public:
     /// Starts the app against `Backend()` and runs frames until its managers are initialised.
     void Launch();
-    /// Launches with the restored sign-in of a sample account, such as "parent@example.com".
-    void SignInAs(const QString& address);
+    /// Only starts it.
+    void StartApp();
+    /// Launches with the restored sign-in of a sample account and waits for home, where no release notes are due.
+    void SignInAs(const QString& address = "parent@example.com");
+    /// Goes from the login screen's first step to the one that asks for the code.
+    void RequestSignInCode(const QString& address = "parent@example.com");
+    /// Goes from the login screen's first step to home.
+    void SignInByCode(const QString& address = "parent@example.com");
     /// Quits and launches again in the same home.
     void Restart();
+    /// Runs frames until home is the only screen, with the splash and the login screen gone.
+    void WaitForHome();
+    static void MarkReleaseNotesSeen();
 };
 
 } // namespace Velmora::Testing

@@ -214,7 +214,8 @@ void DialogManager::KeepFocusInDialog()
     QQuickItem* focused = Stage::Instance()->Window()->activeFocusItem();
     if (!dialog || dialog->IsPage() || !focused || focused == dialog || dialog->isAncestorOf(focused))
         return;
-    if (!m_focusBeforeDialogs && !m_dialogRoot->isAncestorOf(focused))
+    const bool controlRemembered = IsAlive(m_focusBeforeDialogs) && m_focusBeforeDialogs->activeFocusOnTab();
+    if (!controlRemembered && !m_dialogRoot->isAncestorOf(focused))
         m_focusBeforeDialogs = focused;
     dialog->forceActiveFocus();
 }

@@ -7,6 +7,11 @@ QString Version()
     return VELMORA_VERSION;
 }
 
+QString BuildNumber()
+{
+    return VELMORA_BUILD_NUMBER;
+}
+
 bool IsDevelopmentBuild()
 {
 #ifdef NDEBUG

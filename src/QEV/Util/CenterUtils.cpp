@@ -2,6 +2,7 @@
 
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Device/Preferences.h"
+#include "QEV/Manager/DataManager.h"
 #include "QEV/Util/AppConstants.h"
 
 namespace Velmora::QEV::Util::CenterUtils {
@@ -42,6 +43,11 @@ void ClearCachedStudioName()
 QString GetCenterNameForKid(const std::shared_ptr<Model::Kid>& kid)
 {
     return kid && kid->Center ? kid->Center->DisplayName : QString();
+}
+
+QString GetCenterNameForCurrentKid()
+{
+    return GetCenterNameForKid(Manager::DataManager::SelectedKid());
 }
 
 } // namespace Velmora::QEV::Util::CenterUtils

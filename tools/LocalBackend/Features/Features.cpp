@@ -5,7 +5,9 @@ namespace Velmora::LocalBackend {
 // Each is defined in the file of its name.
 Feature Accounts();
 Feature Attendances();
+Feature Challenges();
 Feature Content();
+Feature Lookups();
 Feature Ranks();
 Feature Trophies();
 
@@ -18,6 +20,8 @@ constexpr std::array AllFeatures{
     Accounts, // centres, programmes, accounts and kids
     Attendances, // past classes, streaks and the latest photo
     Trophies, // definitions, and what each kid has earned
+    Challenges,  // the monthly challenge
+    Lookups,     // the staff PIN, and the lookups of the other apps
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "QEV/Model/Card/Card.h"
 
+#include "QEV/Manager/DataManager.h"
+
 namespace Velmora::QEV::Model {
 
 ENUM_TABLE(CardTypes, ENUM_ENTRY(RankInfo, "rank_info"), ENUM_ENTRY(Progress, "class_info"), ENUM_ENTRY(Mail, "mail"),
@@ -9,5 +11,10 @@ ENUM_TABLE(CardTypes, ENUM_ENTRY(RankInfo, "rank_info"), ENUM_ENTRY(Progress, "c
            ENUM_ENTRY(ChallengeInfo, "challenge_info"), ENUM_ENTRY(ChallengeTask), ENUM_ENTRY(NoKidsNotice),
            ENUM_ENTRY(CheckIn, "checkin"), ENUM_ENTRY(AttendanceStreak, "attendance_streak"),
            ENUM_ENTRY(Store, "store"), ENUM_ENTRY(Trophy, "trophy"), ENUM_ENTRY(Jersey, "jersey"))
+
+SharedCardData SharedCardData::FromMap(const Value&)
+{
+    return {Manager::DataManager::SelectedKid()};
+}
 
 } // namespace Velmora::QEV::Model

@@ -1,0 +1,48 @@
+#include "Common/Manager/FlamelinkManager.h"
+
+#include "Common/Manager/CommonNetworkManager.h"
+#include "Platform/Async/Waits.h"
+#include "Platform/Core/AppStatic.h"
+
+namespace Velmora::Common::Manager {
+
+namespace {
+AppStatic<std::vector<Model::LoadingMessage>> loadingMessageItems;
+}
+
+std::vector<Model::LoadingMessage>& FlamelinkManager::LoadingMessageItems()
+{
+    return *loadingMessageItems;
+}
+
+Firebase::Query FlamelinkManager::QueryFor(const QString& schema)
+{
+    return Firebase::Query::Collection("fl_content").WhereEqualTo("_fl_meta_.schema", schema);
+}
+
+void FlamelinkManager::OnStarted()
+{
+    auto* backend = CommonNetworkManager::CommonInstance();
+    if (!backend)
+        return;
+    if (backend->FirebaseInitialized())
+        CacheLoadingMessages();
+    else
+        connect(backend, &CommonNetworkManager::firebaseReady, this, [this] { CacheLoadingMessages(); });
+}
+
+Task<> FlamelinkManager::CacheLoadingMessages()
+{
+    co_await EndOfFrame();
+    Firebase::Firestore* firestore = CommonNetworkManager::CommonInstance()->RequireApp().GetFirestore();
+
+    std::vector<Model::LoadingMessage> messages;
+    for (const auto& document : co_await firestore->GetDocuments(QueryFor("loadingMessages")))
+        messages.emplace_back(document.Id(), document.fields);
+    std::ranges::stable_sort(messages, std::greater(), &Model::LoadingMessage::Weight);
+    std::ranges::move(messages, std::back_inserter(LoadingMessageItems()));
+}
+
+} // namespace Velmora::Common::Manager
+
+#include "moc_FlamelinkManager.cpp"

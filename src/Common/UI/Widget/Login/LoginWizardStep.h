@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Common/UI/Widget/Wizard/AbstractWizardStep.h"
+
+namespace Velmora::Common::UI::Widget {
+
+class LoginWizardController;
+
+/// Base of the sign-in wizard's steps, whose texts may name the address and how long a code lasts.
+class LoginWizardStep : public AbstractWizardStep {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_MOC_INCLUDE("Common/UI/Widget/Login/LoginWizardController.h")
+    TEMPLATE_PART(Velmora::Common::UI::Widget::LoginWizardController*, wizard)
+    TEMPLATE_SETTING(QString, emailKey, "$email$")
+    TEMPLATE_SETTING(QString, timeKey, "$time$")
+
+public:
+    using AbstractWizardStep::AbstractWizardStep;
+
+protected:
+    QString WithEmail(QString text) const;
+    QString WithTimeLimit(QString text) const;
+};
+
+} // namespace Velmora::Common::UI::Widget

@@ -1,0 +1,176 @@
+// The backend manager's session: what follows a sign-in and a sign-out.
+
+#include "QEV/Manager/NetworkManager.h"
+
+#include "Common/Manager/AnalyticsManager.h"
+#include "Common/Manager/AppStateManager.h"
+#include "Common/Manager/DialogManager.h"
+#include "Common/UI/Widget/Login/LoginWizardController.h"
+#include "Common/Util/AnalyticUtils.h"
+#include "Platform/Core/Log.h"
+#include "QEV/AppState/States.h"
+#include "QEV/Manager/CrashAttributes.h"
+#include "QEV/Manager/ProfileLoader.h"
+#include "QEV/UI/Screen/Preload/PreloadScreen.h"
+#include "QEV/Util/CenterUtils.h"
+#include "QEV/Util/GatewayUtils.h"
+#include "QEV/Util/QevAnalyticUtils.h"
+#include "QEV/Util/TrophyUtils.h"
+
+using namespace Velmora::Common::Manager;
+using namespace Velmora::QEV::AppState;
+using namespace Velmora::QEV::Util;
+
+namespace Velmora::QEV::Manager {
+
+namespace {
+
+/// A kept sign-in can finish loading before the preload screen is up to say that it is waiting.
+bool ShellChoosesFirstScreen()
+{
+    const bool starting = !AppStateManager::GetCurrentState() || AppStateManager::IsCurrentState<PreloadScreenState>();
+    return starting || UI::Screen::PreloadScreen::AwaitingLogin()
+        || Common::UI::Widget::LoginWizardController::AwaitingLogin();
+}
+
+void ForgetFamily()
+{
+    GatewayUtils::ClearAuthedUser();
+    if (auto* session = DataManager::Instance())
+        session->SetCurrentUserAccount(nullptr);
+}
+
+DataManager::KidList KidsAlreadyLoaded(const QString& accountId)
+{
+    const auto account = DataManager::Instance()->CurrentUserAccount();
+    return account && account->Id == accountId ? account->Kids : DataManager::KidList();
+}
+
+void StartAnalyticsSession(const Firebase::User& user, const Model::Account& account)
+{
+    AnalyticsManager::InitUserSession(user.UserId(),
+                                      {{"email", user.Email()},
+                                       {"uid", user.UserId()},
+                                       {"center", account.Center ? account.Center->Id : QString()},
+                                       {"active_kids", int(account.Kids.size())}});
+}
+
+} // namespace
+
+Task<> NetworkManager::AfterLoginAsync()
+{
+    Log::Warning("AfterLoginAsync");
+    // One user can follow another without a sign-out in between.
+    ForgetFamily();
+
+    const auto user = CurrentUser();
+    const bool loaded = co_await LoadProfileInfoAsync();
+    if (CurrentUser() != user)
+        co_return;
+
+    if (!loaded) {
+        Log::Error("Failed to load profile info.");
+        QevAnalyticUtils::LogErrorEvent("load_profile", "login_wizard");
+        co_await ReturnToLogin("Failed to load existing profile. Please try signing in again.");
+        co_return;
+    }
+
+    TryOpenQevReleaseNotes(false);
+    TryGetStoreInfo();
+    TrophyUtils::FetchTrophyDefinitionManifest();
+    Common::Util::AnalyticUtils::SignIn(user->Email());
+
+    if (!ShellChoosesFirstScreen())
+        co_await AppStateManager::SwitchToState<HomeScreenState>();
+}
+
+Task<bool> NetworkManager::LoadProfileInfoAsync()
+{
+    const auto user = CurrentUser();
+    if (!user || !DataManager::Instance())
+        co_return false;
+
+    CrashAttributes::SetUser(user->UserId(), user->Email());
+    const auto account = co_await ProfileLoader::LoadAccount(user->UserId());
+    if (!account || CurrentUser() != user)
+        co_return false;
+
+    CrashAttributes::SetAccount(*account);
+    const auto kids = co_await ProfileLoader::LoadKids(user->UserId(), account->Id);
+    if (CurrentUser() != user)
+        co_return false;
+
+    account->Kids = kids ? *kids : KidsAlreadyLoaded(account->Id);
+    if (kids)
+        CrashAttributes::SetKids(*kids);
+    StartAnalyticsSession(*user, *account);
+    DataManager::Instance()->SetCurrentUserAccount(account);
+    co_return true;
+}
+
+Task<> NetworkManager::AfterLogoutAsync()
+{
+    // Before anything is awaited, so that nothing can keep the family on the device.
+    CenterUtils::ClearCachedStudioName();
+    ForgetFamily();
+    Common::Util::AnalyticUtils::SignOut();
+
+    m_afterLogout = CloseSession();
+    return m_afterLogout;
+}
+
+Task<> NetworkManager::CloseSession()
+{
+    if (auto* dialogs = DialogManager::Instance())
+        co_await dialogs->CloseAll();
+    co_await AppStateManager::SwitchToState<LoginScreenState>();
+}
+
+Task<> NetworkManager::KickUserToLogin(bool showDialog)
+{
+    return ReturnToLogin(showDialog ? "Authentication invalid. Please sign back in." : "");
+}
+
+Task<> NetworkManager::ReturnToLogin(QString errorMessage)
+{
+    SignOut();
+    // A sign-out closes every dialog, so the one that explains it has to come after.
+    if (m_afterLogout.IsRunning())
+        co_await m_afterLogout;
+    else
+        co_await AppStateManager::SwitchToState<LoginScreenState>();
+
+    if (!errorMessage.isEmpty())
+        Common::UI::Widget::LoginWizardController::ShowError(errorMessage);
+}
+
+Task<bool> NetworkManager::StoreProfileInfoAsync(QString userName, QString /*email*/)
+{
+    const auto user = CurrentUser();
+    if (user)
+        co_await user->UpdateDisplayName(userName);
+    co_return user != nullptr;
+}
+
+Task<bool> NetworkManager::CreateAccountEmailAsync(Common::Model::EmailAccountCreationInfo emailInfo)
+{
+    if (!emailInfo.IsEmailValid())
+        throw std::invalid_argument("The email address provided is not valid.");
+    if (!emailInfo.IsPasswordValid())
+        throw std::invalid_argument("The password provided is not valid. It must be at least 6 characters long.");
+    if (!emailInfo.IsNameValid())
+        throw std::invalid_argument("The name provided is not valid.");
+
+    const auto user =
+        co_await RequireApp().GetAuth()->CreateUserWithEmailAndPassword(emailInfo.email, emailInfo.password);
+    if (!user)
+        co_return false;
+
+    const Common::Model::Profile profile{emailInfo.email, emailInfo.firstName, emailInfo.lastName, {}};
+    co_await RequireApp().GetFirestore()->SetDocument(
+        Firebase::Firestore::Path({"accounts", user->UserId(), "account_info", "profile"}), profile.AsDictionary());
+    Log::Info(Format("Firebase user created successfully: {0} ({1})", user->DisplayName(), user->UserId()));
+    co_return true;
+}
+
+} // namespace Velmora::QEV::Manager

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Async/Task.h"
+#include "QEV/Manager/DataManager.h"
+
+/// The two gateway queries of a sign-in. Each logs its failure and sends a crash report for it.
+namespace Velmora::QEV::Manager::ProfileLoader {
+
+/// The account without its kids; null after a failure.
+Task<std::shared_ptr<Model::Account>> LoadAccount(QString userId);
+/// Nothing after a failure.
+Task<std::optional<DataManager::KidList>> LoadKids(QString userId, QString accountId);
+
+} // namespace Velmora::QEV::Manager::ProfileLoader

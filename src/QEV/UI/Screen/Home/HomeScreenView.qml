@@ -1,0 +1,8 @@
+import QtQuick
+import Velmora.QEV
+
+HomeScreen {
+    id: root
+
+    showHide: ScreenFade { canvasGroup: root }
+}

@@ -1,0 +1,42 @@
+#include "QEV/UI/Screen/Login/QevLoginTransition.h"
+
+#include "Platform/Async/Waits.h"
+#include "Platform/Scene/Tween.h"
+#include "QEV/Manager/DataManager.h"
+#include "QEV/Manager/NetworkManager.h"
+#include "QEV/Util/CenterUtils.h"
+
+
+namespace Velmora::QEV::UI::Screen {
+
+Task<> QevLoginTransition::LoginCompleteTransition()
+{
+    const auto signedOut = [] { return !Manager::NetworkManager::Instance()->CurrentUser(); };
+
+    m_centerNameText = QString();
+    co_await WaitUntil([&] { return signedOut() || Manager::DataManager::Instance()->AccountKids(); });
+    if (signedOut())
+        co_return;
+
+    ShowCenterText(Util::CenterUtils::GetCenterNameForCurrentKid().trimmed());
+    co_await WaitSeconds(m_delaySeconds);
+    if (signedOut())
+        m_centerNameText = QString();
+    else
+        co_await m_loginScreen->TransitionToFirstScreen();
+}
+
+void QevLoginTransition::ShowCenterText(const QString& centerName)
+{
+    if (!m_centerNameLabel || centerName.isEmpty())
+        return;
+
+    m_centerNameText = centerName;
+    Tweens::Kill(m_centerNameLabel);
+    Tweens::Fade(m_centerNameLabel, 1, m_centerTextAnimDuration).From(0.0).SetEase(m_easeMethod);
+    Tweens::MoveY(m_centerNameLabel, 0, m_centerTextAnimDuration).From(-m_centerNameLabel->height()).SetEase(m_easeMethod);
+}
+
+} // namespace Velmora::QEV::UI::Screen
+
+#include "moc_QevLoginTransition.cpp"

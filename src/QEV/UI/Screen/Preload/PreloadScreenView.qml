@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora.QEV
+
+PreloadScreen {
+
+    BrandBackdrop { anchors.fill: parent }
+}

@@ -1,0 +1,123 @@
+#include "QEV/Util/GatewayUtils.h"
+
+#include "Common/Manager/AppStateManager.h"
+#include "Common/UI/Dialog/ErrorDialog.h"
+#include "Common/Util/AnalyticUtils.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Net/GraphQLClient.h"
+#include "QEV/AppState/States.h"
+#include "QEV/Manager/NetworkManager.h"
+#include "QEV/UI/Screen/Preload/PreloadScreen.h"
+
+using namespace Velmora::Common::Manager;
+
+namespace Velmora::QEV::Util::GatewayUtils {
+
+namespace {
+
+AppStatic<std::optional<GraphQLClient>> graphQlClient;
+
+std::shared_ptr<Firebase::User> SignedInUser()
+{
+    const auto* backend = CommonNetworkManager::CommonInstance();
+    return backend ? backend->CurrentUser() : nullptr;
+}
+
+const GraphQLClient& AuthorizedClient(const QString& token)
+{
+    auto& client = *graphQlClient;
+    if (!client)
+        client.emplace(GatewayUri()).Headers().Set("Accept", "application/json");
+    client->Headers().Set("Authorization", AuthValue(token).toUtf8());
+    return *client;
+}
+
+void ReportFailure(const std::exception& failure, const std::shared_ptr<Firebase::User>& caller)
+{
+    const QString message = failure.what();
+    Log::Error("gateway error: " + message);
+
+    auto* backend = Manager::NetworkManager::Instance();
+    if (!backend || backend->HasReplaced(caller))
+        return;
+
+    // A message about unreadable data may well hold "401", as a position or in an id.
+    const bool refused = dynamic_cast<const GraphQLException*>(&failure)
+        && (message.contains("401") || message.contains("Unauthorized") || message.contains("Authentication failed"));
+    if (refused)
+        backend->KickUserToLogin(true);
+    else
+        ShowGenericError(message);
+}
+
+} // namespace
+
+Task<std::optional<QStringList>> Send(QString query, Value variables, int retryCount,
+                                      std::function<void(const Value&)> bindData)
+{
+    const auto caller = SignedInUser();
+    for (;; --retryCount) {
+        const auto token = co_await GetAuthToken();
+        if (!token) {
+            if (!UI::Screen::PreloadScreen::AwaitingLogin())
+                co_await AppStateManager::SwitchToState<AppState::LoginScreenState>();
+            co_return std::nullopt;
+        }
+
+        try {
+            const double start = Clock::RealTime();
+            const GraphQLReply reply = co_await AuthorizedClient(*token).Send(query, variables);
+            Common::Util::AnalyticUtils::GatewayResponseTime(query, float((Clock::RealTime() - start) * 1000));
+
+            if (!reply.data.IsNull())
+                bindData(reply.data);
+            if (!reply.data.IsNull() || retryCount < 1)
+                co_return reply.errors;
+            Log::Info(Format("GraphQL Request Failed. Will try {0} more times", retryCount));
+        } catch (const std::exception& failure) {
+            ReportFailure(failure, caller);
+            co_return QStringList{failure.what()};
+        }
+    }
+}
+
+Task<std::optional<QString>> GetAuthToken()
+{
+    const auto user = SignedInUser();
+    if (!user)
+        co_return std::nullopt;
+
+    try {
+        if (const auto token = co_await Outlive(user->Token()))
+            co_return token;
+        Log::Error("TokenAsync was cancelled");
+    } catch (const std::exception& failure) {
+        Log::Error(QString("TokenAsync encountered an error: ") + failure.what());
+    }
+    co_return QString();
+}
+
+QString AuthValue(const QString& token)
+{
+    return "Bearer " + token;
+}
+
+QUrl GatewayUri()
+{
+    const auto* backend = CommonNetworkManager::CommonInstance();
+    return backend && backend->CurrentEnvironment() ? QUrl(backend->CurrentEnvironment()->gatewayUrl) : QUrl();
+}
+
+void ShowGenericError(const std::optional<QString>& error)
+{
+    Manager::NetworkManager::ShowGenericError({std::nullopt, error});
+}
+
+void ClearAuthedUser()
+{
+    graphQlClient->reset();
+}
+
+} // namespace Velmora::QEV::Util::GatewayUtils
