@@ -35,7 +35,8 @@ protected:
 TEST_F(SessionTest, TheNextStartOpensHomeForTheKidLastPicked)
 {
     EXPECT_EQ(Session().CurrentKid()->FirstName, "Mia");
-    EXPECT_TRUE(std::ranges::is_sorted(Session().CurrentKid()->Attendances, std::greater(), &QEV::Model::Attendance::BeginAt));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(Session().CurrentKid()->Attendances, std::greater(), &QEV::Model::Attendance::BeginAt));
     EXPECT_TRUE(QEV::Util::TrophyUtils::ManifestLoaded());
     EXPECT_EQ(QEV::Util::ProgramUtils::Programs().size(), 3);
     Session().SetCurrentKid(Session().AccountKids()->at(1));
@@ -102,9 +103,11 @@ TEST_F(SessionTest, RepliesThatArriveAfterTheUserChangedAreDropped)
 
 TEST_F(SessionTest, AReloadWhoseKidsQueryFailsKeepsTheKids)
 {
-    Backend().Operations().Field("Account", "kids", [](const auto&) -> Value { throw LocalBackend::Refusal("down", "No kids today."); });
+    Backend().Operations().Field("Account", "kids",
+                                 [](const auto&) -> Value { throw LocalBackend::Refusal("down", "No kids today."); });
     EXPECT_TRUE(Await(Network().LoadProfileInfoAsync()));
-    EXPECT_TRUE(Logged("Error fetching kids for account $parent: $Error loading kids for account $parent: No kids today."));
+    EXPECT_TRUE(
+        Logged("Error fetching kids for account $parent: $Error loading kids for account $parent: No kids today."));
     EXPECT_EQ(Session().AccountKids()->size(), 3);
     EXPECT_EQ(Session().CurrentKid()->FirstName, "Mia");
 }

@@ -25,10 +25,7 @@ protected:
         Advance(1);
     }
 
-    void ExpectHome()
-    {
-        WaitForHome();
-    }
+    void ExpectHome() { WaitForHome(); }
 
     void DismissAlert(const QString& message)
     {
@@ -162,7 +159,8 @@ TEST_F(SignInTest, NoSecretIsLoggedReportedOrKeptInThePreferences)
     ASSERT_FALSE(Backend().Requests("crashReports").isEmpty());
     for (const auto& report : Backend().Requests("crashReports"))
         written += report.http.body;
-    for (QDirIterator files(HomePath(), {"*references*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+    for (QDirIterator files(HomePath(), {"*references*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
         written += Files::Read(files.next());
 
     EXPECT_TRUE(written.contains("SelectedKidId"));

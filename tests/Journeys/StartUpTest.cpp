@@ -22,9 +22,10 @@ protected:
     qsizetype CountEvents(const QString& name)
     {
         Frame();
-    Skip(70);
-    Frame(3);
-        return std::ranges::count_if(Backend().Events(), [&](const Value& event) { return event["name"].AsString() == name; });
+        Skip(70);
+        Frame(3);
+        return std::ranges::count_if(Backend().Events(),
+                                     [&](const Value& event) { return event["name"].AsString() == name; });
     }
 };
 
@@ -110,7 +111,7 @@ TEST_F(StartUpTest, VersionsCompareByTheirNumbersAndUnreadableOnesCountAsCurrent
     QCoreApplication::setApplicationVersion("1.9.0");
 
     const std::tuple<QString, QString, bool, bool> cases[] = {
-        {"1.9", "", true, true},     {"1.9.1", " ", false, true}, {"2.0", "1.9", false, true},
+        {"1.9", "", true, true},       {"1.9.1", " ", false, true}, {"2.0", "1.9", false, true},
         {"2.0", "1.10", false, false}, {"soon", "3.0", true, true}, {"2.0", "old", true, true},
     };
     auto* network = QEV::Manager::NetworkManager::Instance();
@@ -127,7 +128,9 @@ TEST_F(StartUpTest, ReleaseNotesShowOnceForAVersion)
 {
     KeepSignIn("parent@example.com");
     Launch();
-    ASSERT_TRUE(RunUntil([&] { return FindOf<Common::UI::Dialog::ReleaseNotesDialog>() && Preferences::HasKey("LastSeenReleaseNotes"); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return FindOf<Common::UI::Dialog::ReleaseNotesDialog>() && Preferences::HasKey("LastSeenReleaseNotes");
+    }));
 
     Restart();
     Advance(3);

@@ -53,7 +53,12 @@ void AppTest::SignInByCode(const QString& address)
 void AppTest::WaitForHome()
 {
     using namespace QEV::UI;
-    if (!RunUntil([&] { return FindOf<Screen::HomeScreen>() && !FindOf<Screen::LoginScreen>() && !FindOf<Dialog::PreloadDialog>(); }, 60))
+    if (!RunUntil(
+            [&] {
+                return FindOf<Screen::HomeScreen>() && !FindOf<Screen::LoginScreen>()
+                       && !FindOf<Dialog::PreloadDialog>();
+            },
+            60))
         throw std::runtime_error("Home did not open");
 }
 

@@ -12,7 +12,7 @@
 
 namespace Velmora::Common::Model {
 struct Child;
-}
+} // namespace Velmora::Common::Model
 
 namespace Velmora::Common::Manager {
 

@@ -17,9 +17,9 @@ namespace Velmora::Common::Manager {
 
 namespace {
 
-constexpr auto ConnectivityMessage =
-    "There was an issue communicating with the server. Please check your Internet connection and try again. If the "
-    "problem persists, reach out to your center director for help.";
+constexpr auto ConnectivityMessage
+    = "There was an issue communicating with the server. Please check your Internet connection and try again. If the "
+      "problem persists, reach out to your center director for help.";
 
 std::optional<Firebase::ErrorCode> CodeOf(const std::exception& failure)
 {
@@ -99,8 +99,8 @@ Task<CloudResult<bool>> CommonNetworkManager::RequestOtpEmail(QString email)
 
 Task<CloudResult<bool>> CommonNetworkManager::AttemptOtpLogin(QString email, QString otp)
 {
-    const auto reply =
-        co_await CallAndLogError("apiSubmitOneTimePassword", {{"email", email}, {"oneTimePassword", otp}}, IgnoreError);
+    const auto reply = co_await CallAndLogError("apiSubmitOneTimePassword",
+                                                {{"email", email}, {"oneTimePassword", otp}}, IgnoreError);
     const QString token = reply["token"].AsString();
     if (token.trimmed().isEmpty())
         co_return {false, reply.error};

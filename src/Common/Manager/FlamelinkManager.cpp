@@ -8,7 +8,7 @@ namespace Velmora::Common::Manager {
 
 namespace {
 AppStatic<std::vector<Model::LoadingMessage>> loadingMessageItems;
-}
+} // namespace
 
 std::vector<Model::LoadingMessage>& FlamelinkManager::LoadingMessageItems()
 {

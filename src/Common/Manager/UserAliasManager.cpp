@@ -104,7 +104,8 @@ Task<> UserAliasManager::ForcePinDialog()
 bool UserAliasManager::HasRoleForCenter(RoleIdentifier roleId, const QString& centerId) const
 {
     const auto& record = CommonPermissions();
-    return record && record->Roles && (*record->Roles)[centerId][CommonNetworkManager::ConvertRoleIdentifierToString(roleId)];
+    return record && record->Roles
+           && (*record->Roles)[centerId][CommonNetworkManager::ConvertRoleIdentifierToString(roleId)];
 }
 
 bool UserAliasManager::HasRoleForAnyCenter(RoleIdentifier roleId) const

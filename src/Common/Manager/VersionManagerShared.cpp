@@ -6,7 +6,6 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Device/System.h"
 
-
 namespace Velmora::Common::Manager {
 
 namespace {

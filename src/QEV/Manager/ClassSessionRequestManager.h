@@ -8,7 +8,7 @@
 
 namespace Velmora::QEV::Model {
 struct ClassSessionParentView;
-}
+} // namespace Velmora::QEV::Model
 
 namespace Velmora::QEV::Manager {
 

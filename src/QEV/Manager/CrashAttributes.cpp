@@ -19,7 +19,8 @@ void Set(const Attributes& attributes)
 QString RankText(const Model::Kid& kid)
 {
     const auto [rank, level] = kid.GetRankAndLevel();
-    return Format("({0}, {1})", rank ? rank->DisplayName : QString(), level ? QString::number(level->Value) : QString());
+    return Format("({0}, {1})", rank ? rank->DisplayName : QString(),
+                  level ? QString::number(level->Value) : QString());
 }
 
 QString CenterId(const auto& member)

@@ -12,7 +12,7 @@
 
 namespace Velmora::QEV::Event {
 struct UserLogoutEvent;
-}
+} // namespace Velmora::QEV::Event
 
 namespace Velmora::QEV::Manager {
 

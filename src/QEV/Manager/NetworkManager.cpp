@@ -2,8 +2,8 @@
 
 #include "Common/Manager/UserAliasManager.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
-#include "Common/Util/RanksRetriever.h"
 #include "Common/Util/RankUtils.h"
+#include "Common/Util/RanksRetriever.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/System.h"
 #include "QEV/Model/Config.h"
@@ -46,8 +46,7 @@ void NetworkManager::AfterRemoteConfigLoaded()
 void NetworkManager::OnApplicationPause(bool paused)
 {
     if (auto* staff = UserAliasManager::Instance(); paused && staff)
-        staff->MaxPauseTimeSecs =
-            int(GetConfigValue(Model::Config::MaxBackgroundTimeTillLock).LongValue());
+        staff->MaxPauseTimeSecs = int(GetConfigValue(Model::Config::MaxBackgroundTimeTillLock).LongValue());
 }
 
 Task<CloudFunctionReply> NetworkManager::CallCloudFunction(QString endpointName, Value requestBody,

@@ -6,11 +6,11 @@
 #include "Common/Model/Timeline/TimelineEvent.h"
 #include "Common/Model/VideoContent.h"
 #include "Platform/Firebase/Firestore.h"
+#include "Platform/Scene/Singleton.h"
+#include "QEV/Manager/NetworkResults.h"
 #include "QEV/Model/ClassSessionParentView.h"
 #include "QEV/Model/ContentLibraryCategory.h"
 #include "QEV/Model/GraphQL/Kid.h"
-#include "Platform/Scene/Singleton.h"
-#include "QEV/Manager/NetworkResults.h"
 
 namespace Velmora::QEV::Manager {
 

@@ -4,15 +4,15 @@
 
 #include "Common/Manager/UserAliasManager.h"
 #include "Common/Util/TimelineUtils.h"
-#include "Platform/Data/Record.h"
-#include "QEV/Model/AssessmentUtils.h"
-#include "QEV/Model/Card/CardUtils.h"
-#include "QEV/Model/ParentFeedback.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Data/Record.h"
 #include "Platform/Data/TimeText.h"
 #include "Platform/Media/Textures.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Model/AssessmentUtils.h"
+#include "QEV/Model/Card/CardUtils.h"
+#include "QEV/Model/ParentFeedback.h"
 
 using namespace Velmora::Common::Manager;
 using namespace Velmora::Common::Model;
@@ -231,9 +231,8 @@ auto NetworkManager::FetchHomeScreenFeed() -> Task<Result<std::optional<HomeScre
     }
 }
 
-auto NetworkManager::SubmitFeedback(QString classSessionId, std::shared_ptr<Kid> kid, int score,
-                                    QString message, QStringList tags)
-    -> Task<std::optional<CloudFunctionError>>
+auto NetworkManager::SubmitFeedback(QString classSessionId, std::shared_ptr<Kid> kid, int score, QString message,
+                                    QStringList tags) -> Task<std::optional<CloudFunctionError>>
 {
     const CloudFunctionError unexplained{std::nullopt, "The feedback could not be sent."};
     if (!kid)
@@ -291,16 +290,16 @@ Task<std::shared_ptr<ClassSessionParentView>> NetworkManager::FetchClassSessionV
 {
     if (!CurrentUser())
         co_return nullptr;
-    const auto reply =
-        co_await CallAndLogError("apiMemberFetchClassView", {{"classSessionId", classSessionId}, {"kidId", kidId}});
+    const auto reply
+        = co_await CallAndLogError("apiMemberFetchClassView", {{"classSessionId", classSessionId}, {"kidId", kidId}});
     const Value map = reply["classSessionView"];
     if (!map.IsMap())
         co_return nullptr;
 
     const auto view = FromValue<std::shared_ptr<ClassSessionParentView>>(map, Binding::Firestore);
     if (map.Contains("classPhotos"))
-        view->ClassPhotos =
-            ReadAccepted(map["classPhotos"], [](const Value& photo) { return std::make_shared<ClassPhoto>(photo); });
+        view->ClassPhotos
+            = ReadAccepted(map["classPhotos"], [](const Value& photo) { return std::make_shared<ClassPhoto>(photo); });
     co_return view;
 }
 

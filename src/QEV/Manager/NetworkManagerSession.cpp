@@ -30,7 +30,7 @@ bool ShellChoosesFirstScreen()
 {
     const bool starting = !AppStateManager::GetCurrentState() || AppStateManager::IsCurrentState<PreloadScreenState>();
     return starting || UI::Screen::PreloadScreen::AwaitingLogin()
-        || Common::UI::Widget::LoginWizardController::AwaitingLogin();
+           || Common::UI::Widget::LoginWizardController::AwaitingLogin();
 }
 
 void ForgetFamily()
@@ -48,11 +48,10 @@ DataManager::KidList KidsAlreadyLoaded(const QString& accountId)
 
 void StartAnalyticsSession(const Firebase::User& user, const Model::Account& account)
 {
-    AnalyticsManager::InitUserSession(user.UserId(),
-                                      {{"email", user.Email()},
-                                       {"uid", user.UserId()},
-                                       {"center", account.Center ? account.Center->Id : QString()},
-                                       {"active_kids", int(account.Kids.size())}});
+    AnalyticsManager::InitUserSession(user.UserId(), {{"email", user.Email()},
+                                                      {"uid", user.UserId()},
+                                                      {"center", account.Center ? account.Center->Id : QString()},
+                                                      {"active_kids", int(account.Kids.size())}});
 }
 
 } // namespace
@@ -161,8 +160,8 @@ Task<bool> NetworkManager::CreateAccountEmailAsync(Common::Model::EmailAccountCr
     if (!emailInfo.IsNameValid())
         throw std::invalid_argument("The name provided is not valid.");
 
-    const auto user =
-        co_await RequireApp().GetAuth()->CreateUserWithEmailAndPassword(emailInfo.email, emailInfo.password);
+    const auto user
+        = co_await RequireApp().GetAuth()->CreateUserWithEmailAndPassword(emailInfo.email, emailInfo.password);
     if (!user)
         co_return false;
 

@@ -85,21 +85,24 @@ QString VersionManager::MinVersionText() const
 Task<> VersionManager::ShowUpdateAlert(bool isClientVersionSupported)
 {
     QevAnalyticUtils::LogEvent("update_notification_shown", {{"user_version", m_currentVersion.ToString()},
-        {"available_version", m_latestVersion.ToString()}, {"min_version", MinVersionText()}});
+                                                             {"available_version", m_latestVersion.ToString()},
+                                                             {"min_version", MinVersionText()}});
     m_updateRequired = !isClientVersionSupported;
 
     auto* notice = co_await DialogManager::ForceDialog<NotificationDialog>();
     if (!notice)
         co_return;
     if (isClientVersionSupported)
-        notice->Init(m_updateMessage, m_outdatedVersionNotificationTemplate, [] { AppUpdateUtils::LoadAppFirstScreen(); }, true);
+        notice->Init(
+            m_updateMessage, m_outdatedVersionNotificationTemplate, [] { AppUpdateUtils::LoadAppFirstScreen(); }, true);
     else
         notice->Init(m_versionNotSupportedMessage, m_outdatedVersionNotificationTemplate, Device::Quit, true);
 }
 
 void VersionManager::LogUpdateNotification(bool didUpdate) const
 {
-    QevAnalyticUtils::LogUpdateNotificationResponse(m_currentVersion.ToString(), m_latestVersion.ToString(), MinVersionText(), didUpdate);
+    QevAnalyticUtils::LogUpdateNotificationResponse(m_currentVersion.ToString(), m_latestVersion.ToString(),
+                                                    MinVersionText(), didUpdate);
 }
 
 Task<> VersionManager::TryOpenReleaseNotes(DocumentLoader getDocumentCallback, bool ignoreSeen)

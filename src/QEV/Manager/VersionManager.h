@@ -17,7 +17,8 @@ class VersionManager : public Behaviour, public Singleton<VersionManager> {
     /// The body of the update notice, an `AlertMessageWidget`.
     TEMPLATE_SETTING(QQmlComponent*, outdatedVersionNotificationTemplate)
     TEMPLATE_SETTING(QString, updateMessage, "A new version of Velmora Parent is available for download.")
-    TEMPLATE_SETTING(QString, versionNotSupportedMessage,
+    TEMPLATE_SETTING(
+        QString, versionNotSupportedMessage,
         "In order to preserve the integrity of your data and our service to you, we no longer support the current "
         "Velmora Parent App version that you are running. Please update and try again.")
     /// Whether closing the update notice ends the app.

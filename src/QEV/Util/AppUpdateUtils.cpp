@@ -13,8 +13,8 @@
 
 using namespace Velmora::Common::App;
 using namespace Velmora::QEV::Manager;
-using Velmora::QEV::Model::ScreenName;
 using Velmora::Common::Manager::AppStateManager;
+using Velmora::QEV::Model::ScreenName;
 
 namespace Velmora::QEV::Util {
 
@@ -23,7 +23,8 @@ namespace {
 bool TryOpenStoredScreen(const AppStateTransitionOption& transition, const StateArguments& optionalData)
 {
     const ScreenName stored = ScreenName::None;
-    if (stored == ScreenName::None || !StateUtils::TrySwitchStateFromScreenName(stored, "deep_link", transition, optionalData))
+    if (stored == ScreenName::None
+        || !StateUtils::TrySwitchStateFromScreenName(stored, "deep_link", transition, optionalData))
         return false;
     return true;
 }
@@ -35,7 +36,8 @@ Task<> PlayIntroOf(Common::UI::Screen::AbstractScreen* screen)
     else if (auto* login = qobject_cast<UI::Screen::LoginScreen*>(screen))
         co_await login->PlayIntroAnimation();
     else
-        Log::Warning(Format("Unexpected first screen, can't play intro animation: {0}", screen ? screen->metaObject()->className() : ""));
+        Log::Warning(Format("Unexpected first screen, can't play intro animation: {0}",
+                            screen ? screen->metaObject()->className() : ""));
 }
 
 } // namespace

@@ -44,8 +44,9 @@ void ReportFailure(const std::exception& failure, const std::shared_ptr<Firebase
         return;
 
     // A message about unreadable data may well hold "401", as a position or in an id.
-    const bool refused = dynamic_cast<const GraphQLException*>(&failure)
-        && (message.contains("401") || message.contains("Unauthorized") || message.contains("Authentication failed"));
+    const bool refused
+        = dynamic_cast<const GraphQLException*>(&failure)
+          && (message.contains("401") || message.contains("Unauthorized") || message.contains("Authentication failed"));
     if (refused)
         backend->KickUserToLogin(true);
     else

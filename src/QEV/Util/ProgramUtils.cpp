@@ -9,7 +9,7 @@ namespace Velmora::QEV::Util::ProgramUtils {
 
 namespace {
 AppStatic<std::vector<Model::ZenProgram>> programs;
-}
+} // namespace
 
 const std::vector<Model::ZenProgram>& Programs()
 {
@@ -18,7 +18,8 @@ const std::vector<Model::ZenProgram>& Programs()
 
 Task<> GetPrograms()
 {
-    const auto response = co_await GatewayUtils::GraphQLRequest<Model::GetProgramsResponse>(GraphQlQueries::GetPrograms);
+    const auto response
+        = co_await GatewayUtils::GraphQLRequest<Model::GetProgramsResponse>(GraphQlQueries::GetPrograms);
     if (!response)
         co_return;
     if (!response->Errors.isEmpty())

@@ -8,7 +8,7 @@
 
 namespace Velmora::QEV::Model {
 struct TrophyDefinition;
-}
+} // namespace Velmora::QEV::Model
 
 /// The manifest of all trophies, which completes the trophies of a kid. It is loaded again with each account.
 namespace Velmora::QEV::Util::TrophyUtils {

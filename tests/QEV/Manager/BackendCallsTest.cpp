@@ -31,9 +31,8 @@ protected:
     /// Answers that path with this very body.
     void Script(const QString& path, const QByteArray& body, int status = 200)
     {
-        Backend().Operations().Serve("POST", path, "scripted", [=](auto&, const auto&) {
-            return LocalBackend::Response{status, {}, body};
-        });
+        Backend().Operations().Serve("POST", path, "scripted",
+                                     [=](auto&, const auto&) { return LocalBackend::Response{status, {}, body}; });
     }
 
     void ScriptData(const QString& function, const QString& json)
@@ -48,7 +47,10 @@ protected:
         return request;
     }
 
-    auto AskGateway() { return Await(QEV::Util::GatewayUtils::GraphQLRequest<QEV::Model::GetProgramsResponse>("{ programs }")); }
+    auto AskGateway()
+    {
+        return Await(QEV::Util::GatewayUtils::GraphQLRequest<QEV::Model::GetProgramsResponse>("{ programs }"));
+    }
 };
 
 TEST_F(BackendCallsTest, EveryEnvelopeHasItsOutcome)
@@ -66,14 +68,16 @@ TEST_F(BackendCallsTest, EveryEnvelopeHasItsOutcome)
         {"null", false, false, ""},
         {R"({"success": false})", false, false, ""},
         {R"({"success": false, "error": "invalid_pin"})", false, false, "f - invalid_pin: <no message>"},
-        {R"({"success": false, "error": {"errorType": "x", "errorMessage": "y"}, "errorMessage": 7})", false, false, "f - x: 7"},
+        {R"({"success": false, "error": {"errorType": "x", "errorMessage": "y"}, "errorMessage": 7})", false, false,
+         "f - x: 7"},
         {R"({"success": false, "error": {"errorType": "x"}, "errorMessage": "y"})", false, false, "f - y"},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.envelope.toStdString());
         Script("/functions/f", R"({"result": )" + expected.envelope + "}");
         QString handled;
-        const auto reply = Await(Network().CallCloudFunction("f", ValueMap(), [&](const auto& error) { handled = error.ToString("f"); }));
+        const auto reply = Await(
+            Network().CallCloudFunction("f", ValueMap(), [&](const auto& error) { handled = error.ToString("f"); }));
         EXPECT_EQ(reply.succeeded, expected.succeeded);
         EXPECT_EQ(reply.data.has_value(), expected.hasData);
         EXPECT_EQ(reply.error ? reply.error->ToString("f") : "", expected.error);
@@ -157,21 +161,26 @@ TEST_F(BackendCallsTest, AFailureIsNeverAnEmptySuccess)
 TEST_F(BackendCallsTest, RequestsAndRepliesHaveTheirWireForms)
 {
     ScriptData("apiMemberGrantKidAccess", R"({"success": "yes", "granteeUserId": "u"})");
-    const auto grant = Await(Network().GrantKidAccess("a@b.c", {{"mia", {AppPermission::Undefined, AppPermission::RateClass}}}));
+    const auto grant
+        = Await(Network().GrantKidAccess("a@b.c", {{"mia", {AppPermission::Undefined, AppPermission::RateClass}}}));
     EXPECT_FALSE(grant.value.value().Success);
-    EXPECT_EQ(LastRequest("apiMemberGrantKidAccess"), ParseJson(R"({"otherUserEmail": "a@b.c", "permissionSettings": {"mia": ["RATE_CLASS"]}})"));
+    EXPECT_EQ(LastRequest("apiMemberGrantKidAccess"),
+              ParseJson(R"({"otherUserEmail": "a@b.c", "permissionSettings": {"mia": ["RATE_CLASS"]}})"));
 
-    ScriptData("apiMemberGetUsersWithKidAccess", R"({"userPermissions": [3, {"userId": "u", "permissions": {"mia": ["owner", "x"]}}]})");
+    ScriptData("apiMemberGetUsersWithKidAccess",
+               R"({"userPermissions": [3, {"userId": "u", "permissions": {"mia": ["owner", "x"]}}]})");
     const auto users = Await(Network().GetUsersWithKidAccess()).value();
     ASSERT_EQ(users.size(), 1);
     EXPECT_EQ(users[0].Permissions["mia"], (std::vector{AppPermission::Owner, AppPermission::Undefined}));
 
     ScriptData("apiMemberSubmitFeedback", "{}");
     Await(Network().SubmitFeedback("c", DataManager::SelectedKid(), 4, "Fun", {"coach"}));
-    EXPECT_EQ(LastRequest("apiMemberSubmitFeedback"), ParseJson(R"({"classSessionId": "c", "childId": "mia", "kidName": "Mia Rivera",
+    EXPECT_EQ(LastRequest("apiMemberSubmitFeedback"),
+              ParseJson(R"({"classSessionId": "c", "childId": "mia", "kidName": "Mia Rivera",
         "feedback": {"overallScore": 4, "feedbackMessage": "Fun", "tags": ["coach"]}})"));
 
-    ScriptData("appFetchQevContentLibrary", R"({"categories": [{"categoryLabel": "Jump", "videos": [{}, {"id": 7}]}]})");
+    ScriptData("appFetchQevContentLibrary",
+               R"({"categories": [{"categoryLabel": "Jump", "videos": [{}, {"id": 7}]}]})");
     const auto videos = Await(Network().FetchContentLibrary()).value().at(0).Videos;
     ASSERT_EQ(videos.size(), 1);
     EXPECT_EQ(videos[0]->Id, "7");
@@ -261,7 +270,8 @@ TEST_F(BackendCallsTest, AStaffPinOpensItsCentreUntilSignOut)
 
 TEST_F(BackendCallsTest, AnAccountIsMadeWithItsProfileDocument)
 {
-    EXPECT_THROW(Await(Network().CreateAccountEmailAsync({"new@example.com", "short", "Ada", "King"})), std::invalid_argument);
+    EXPECT_THROW(Await(Network().CreateAccountEmailAsync({"new@example.com", "short", "Ada", "King"})),
+                 std::invalid_argument);
     EXPECT_TRUE(Await(Network().CreateAccountEmailAsync({"new@example.com", "long enough", "Ada", "King"})));
     EXPECT_TRUE(Backend().Requests("firestore").last().http.body.contains("Ada"));
 }

@@ -21,10 +21,12 @@ Value InfoOn(const Value& challenge, const QStringList& completedTasks)
     qint64 points = 0;
     for (const Value& task : challenge["tasks"].AsList())
         points += completedTasks.contains(task["uniqueKey"].AsString()) ? task["points"].AsInt() : 0;
-    const auto tier = std::ranges::count_if(challenge["medals"].AsList(), [&](const Value& medal) {
-        return medal["pointsRequirement"].AsInt() <= points;
-    });
-    return {{"challenge", challenge}, {"completedTasks", completedTasks}, {"achievedPoints", points}, {"achievedTier", tier}};
+    const auto tier = std::ranges::count_if(
+        challenge["medals"].AsList(), [&](const Value& medal) { return medal["pointsRequirement"].AsInt() <= points; });
+    return {{"challenge", challenge},
+            {"completedTasks", completedTasks},
+            {"achievedPoints", points},
+            {"achievedTier", tier}};
 }
 
 Value FetchChallenge(const Call& call)
@@ -45,7 +47,8 @@ Value SubmitTaskCompleted(const Call& call)
     const QString kidId = call.Kid(call.Text("kidId"), "OWNER")["id"].AsString();
     const QString taskId = call.Text("taskId");
     const Value challenge = call.world.Get("challenges", call.Text("challengeId"));
-    if (std::ranges::none_of(challenge["tasks"].AsList(), [&](const Value& task) { return task["uniqueKey"].AsString() == taskId; }))
+    if (std::ranges::none_of(challenge["tasks"].AsList(),
+                             [&](const Value& task) { return task["uniqueKey"].AsString() == taskId; }))
         throw Refusal("resource_not_found", "There is no such task.");
 
     QStringList completed = CompletedTasks(call.world, kidId, challenge) << taskId;
@@ -77,8 +80,12 @@ void Seed(World& world)
         tasks << Value{{"uniqueKey", key}, {"requirement", requirement}, {"points", 10}};
         medals << Value{{"tier", tasks.size()}, {"pointsRequirement", 10 * tasks.size()}};
     }
-    world.Put("challenges", {{"id", "balance"}, {"name", "Balance Month"}, {"month", DaysAgo(0)},
-                             {"summary", "Three ways to stay on your feet."}, {"tasks", tasks}, {"medals", medals}});
+    world.Put("challenges", {{"id", "balance"},
+                             {"name", "Balance Month"},
+                             {"month", DaysAgo(0)},
+                             {"summary", "Three ways to stay on your feet."},
+                             {"tasks", tasks},
+                             {"medals", medals}});
 }
 
 } // namespace

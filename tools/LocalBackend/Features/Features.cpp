@@ -20,8 +20,8 @@ constexpr std::array AllFeatures{
     Accounts, // centres, programmes, accounts and kids
     Attendances, // past classes, streaks and the latest photo
     Trophies, // definitions, and what each kid has earned
-    Challenges,  // the monthly challenge
-    Lookups,     // the staff PIN, and the lookups of the other apps
+    Challenges, // the monthly challenge
+    Lookups, // the staff PIN, and the lookups of the other apps
 };
 
 } // namespace

@@ -28,10 +28,16 @@ Value ChildFields(const Value& kid)
 {
     const QDate birth = kid["birthDate"].TryTimestamp().value_or(Timestamp()).ToLocalTime().date();
     const QDate start = kid["startDate"].TryTimestamp().value_or(Timestamp()).ToLocalTime().date();
-    return With(kid["progression"], {{"firstName", kid["firstName"]}, {"lastName", kid["lastName"]}, {"avatarUrl", kid["avatarUrl"]},
-                                     {"ownerId", kid["ownerId"]}, {"studioCode", kid["centerId"]},
-                                     {"birthYear", birth.year()}, {"birthMonth", birth.month()}, {"birthDate", birth.day()},
-                                     {"startYear", start.year()}, {"startMonth", start.month()}});
+    return With(kid["progression"], {{"firstName", kid["firstName"]},
+                                     {"lastName", kid["lastName"]},
+                                     {"avatarUrl", kid["avatarUrl"]},
+                                     {"ownerId", kid["ownerId"]},
+                                     {"studioCode", kid["centerId"]},
+                                     {"birthYear", birth.year()},
+                                     {"birthMonth", birth.month()},
+                                     {"birthDate", birth.day()},
+                                     {"startYear", start.year()},
+                                     {"startMonth", start.month()}});
 }
 
 /// A parent gets the kids they have access to, a member of staff with a PIN those of their centre.
@@ -44,7 +50,8 @@ Value FetchKids(const Call& call)
     ValueMap kids;
     for (const QString& id : call.args["docIds"].AsStringList()) {
         const Value kid = call.world.Get("kids", id);
-        if (!kid.IsNull() && (kid["centerId"] == staff["centerId"] || !PermissionsOf(call.world, call.userId, id).isEmpty()))
+        if (!kid.IsNull()
+            && (kid["centerId"] == staff["centerId"] || !PermissionsOf(call.world, call.userId, id).isEmpty()))
             kids.Set(id, ChildFields(kid));
     }
     return {{"kids", kids}};
@@ -59,10 +66,12 @@ Value FetchClassView(const Call& call)
         throw Refusal("resource_not_found", "The kid was not booked for this class.");
 
     const int look = kid["look"].AsInt32();
-    const Value photo{{"fileGuid", QString("photo-" + sessionId)}, {"defaultUrlKey", "large"},
+    const Value photo{{"fileGuid", QString("photo-" + sessionId)},
+                      {"defaultUrlKey", "large"},
                       {"urls", {{"large", Pictures::Photo("jump", look, look)}}}};
     const Value session = call.world.Get("classSessions", sessionId);
-    return {{"classSessionView", With(session, {{"reviewed", true}, {"reviewedBy", session["coach"]}, {"classPhotos", ValueList{photo}}})}};
+    return {{"classSessionView",
+             With(session, {{"reviewed", true}, {"reviewedBy", session["coach"]}, {"classPhotos", ValueList{photo}}})}};
 }
 
 Value StudioName(const Call& call)
@@ -81,8 +90,12 @@ void Offer(Registry& registry)
 
 void Seed(World& world)
 {
-    world.Put("staff", {{"id", "marcus"}, {"email", "marcus@example.com"}, {"displayName", "Coach Marcus"},
-                        {"centerId", "northgate"}, {"role", "coach"}, {"samplePin", "2468"}});
+    world.Put("staff", {{"id", "marcus"},
+                        {"email", "marcus@example.com"},
+                        {"displayName", "Coach Marcus"},
+                        {"centerId", "northgate"},
+                        {"role", "coach"},
+                        {"samplePin", "2468"}});
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "Common/UI/Widget/Login/AbstractLoginTransition.h"
 
-
-
 namespace Velmora::Common::UI::Widget {
 
 Task<> AbstractLoginTransition::LoginCompleteTransition()

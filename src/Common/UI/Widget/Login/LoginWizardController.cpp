@@ -8,12 +8,11 @@
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Scene/Tween.h"
 
-
 namespace Velmora::Common::UI::Widget {
 
 namespace {
 AppStatic<bool> awaitingLogin;
-}
+} // namespace
 
 bool LoginWizardController::AwaitingLogin()
 {
@@ -70,7 +69,8 @@ void LoginWizardController::ShowOtpNotReceivedDialog()
 void LoginWizardController::SetBackgroundState(BackgroundState state)
 {
     Tweens::Kill(m_background);
-    Tweens::Property(m_background, "color", state == BackgroundState::Error ? m_errorBgColor : m_normalBgColor, m_bgFadeTime);
+    Tweens::Property(m_background, "color", state == BackgroundState::Error ? m_errorBgColor : m_normalBgColor,
+                     m_bgFadeTime);
 }
 
 } // namespace Velmora::Common::UI::Widget

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Common/UI/Widget/Wizard/WizardController.h"
 #include "Common/UI/Widget/Login/LoginWizardEnterEmail.h"
-#include "Common/UI/Widget/Login/LoginWizardSendEmail.h"
 #include "Common/UI/Widget/Login/LoginWizardEnterOtp.h"
-#include "Common/UI/Widget/Login/LoginWizardValidateOtp.h"
 #include "Common/UI/Widget/Login/LoginWizardIncorrectEmail.h"
+#include "Common/UI/Widget/Login/LoginWizardSendEmail.h"
+#include "Common/UI/Widget/Login/LoginWizardValidateOtp.h"
+#include "Common/UI/Widget/Wizard/WizardController.h"
 #include <QColor>
 
 namespace Velmora::Common::UI::Widget {

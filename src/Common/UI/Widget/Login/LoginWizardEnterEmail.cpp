@@ -3,7 +3,6 @@
 #include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/ValidationUtils.h"
 
-
 namespace Velmora::Common::UI::Widget {
 
 void LoginWizardEnterEmail::Show()

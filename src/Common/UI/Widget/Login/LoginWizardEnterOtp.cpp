@@ -1,10 +1,9 @@
 #include "Common/UI/Widget/Login/LoginWizardEnterOtp.h"
 
-#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Manager/DialogManager.h"
 #include "Common/UI/Dialog/GetHelpDialog.h"
+#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Platform/Core/Guarded.h"
-
 
 namespace Velmora::Common::UI::Widget {
 
@@ -65,7 +64,13 @@ void LoginWizardEnterOtp::Button_OtpNotWorking()
         if (isEnabled())
             Button_ResendOtp();
     });
-    help->Init({m_helpTitle, m_helpInstructions, m_helpContactPrompt, m_helpEmailSubject, m_helpActionButtonMessage, {}, resend});
+    help->Init({m_helpTitle,
+                m_helpInstructions,
+                m_helpContactPrompt,
+                m_helpEmailSubject,
+                m_helpActionButtonMessage,
+                {},
+                resend});
 }
 
 } // namespace Velmora::Common::UI::Widget

@@ -1,9 +1,8 @@
 #include "Common/UI/Widget/Login/LoginWizardIncorrectEmail.h"
 
-#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Manager/DialogManager.h"
 #include "Common/UI/Dialog/GetHelpDialog.h"
-
+#include "Common/UI/Widget/Login/LoginWizardController.h"
 
 namespace Velmora::Common::UI::Widget {
 

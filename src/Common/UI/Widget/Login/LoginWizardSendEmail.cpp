@@ -1,7 +1,7 @@
 #include "Common/UI/Widget/Login/LoginWizardSendEmail.h"
 
-#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Manager/CommonNetworkManager.h"
+#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/TweenUtils.h"
 
 namespace TweenUtils = Velmora::QEV::Util::TweenUtils;
@@ -46,7 +46,8 @@ void LoginWizardSendEmail::SetLayout(Layout layout, bool instant)
     QQuickItem* hidden = sent ? m_sendingLayoutCv : m_sentLayoutCv;
     Tweens::Kill(shown);
     Tweens::Kill(hidden);
-    for (const Tween& fade : {TweenUtils::FadeInEnable(shown, m_layoutFadeTime), TweenUtils::FadeOutDisable(hidden, m_layoutFadeTime)}) {
+    for (const Tween& fade :
+         {TweenUtils::FadeInEnable(shown, m_layoutFadeTime), TweenUtils::FadeOutDisable(hidden, m_layoutFadeTime)}) {
         fade.SetEase(m_easeMethod);
         if (instant)
             fade.Complete();

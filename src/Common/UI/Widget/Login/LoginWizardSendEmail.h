@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Common/UI/Widget/Login/LoginWizardStep.h"
 #include "Common/UI/Widget/Loader/SuccessLoader.h"
+#include "Common/UI/Widget/Login/LoginWizardStep.h"
 #include "Platform/Async/Task.h"
 #include <QEasingCurve>
 

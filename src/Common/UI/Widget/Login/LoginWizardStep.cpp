@@ -1,10 +1,9 @@
 #include "Common/UI/Widget/Login/LoginWizardStep.h"
 
-#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Manager/CommonNetworkManager.h"
 #include "Common/Model/CommonConfig.h"
+#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/TimeUtils.h"
-
 
 namespace Velmora::Common::UI::Widget {
 
@@ -15,10 +14,13 @@ QString LoginWizardStep::WithEmail(QString text) const
 
 QString LoginWizardStep::WithTimeLimit(QString text) const
 {
-    const auto limit = Manager::CommonNetworkManager::CommonInstance()->GetConfigValue(Model::CommonConfig::OtpExpirationMinutes);
+    const auto limit
+        = Manager::CommonNetworkManager::CommonInstance()->GetConfigValue(Model::CommonConfig::OtpExpirationMinutes);
     // A setting that is no number must not stand between a parent and the sign-in.
     const double minutes = std::clamp(limit.StringValue().toDouble(), 0.0, double(INT_MAX));
-    return minutes >= 1 ? text.replace(m_timeKey, Util::TimeUtils::HoursAndMinutesStringFromMinutes(int(minutes), " and ")) : QString();
+    return minutes >= 1
+               ? text.replace(m_timeKey, Util::TimeUtils::HoursAndMinutesStringFromMinutes(int(minutes), " and "))
+               : QString();
 }
 
 } // namespace Velmora::Common::UI::Widget

@@ -1,7 +1,7 @@
 #include "Common/UI/Widget/Login/LoginWizardValidateOtp.h"
 
-#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Manager/CommonNetworkManager.h"
+#include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/TweenUtils.h"
 #include "Platform/Core/Log.h"
 #include <QScopeGuard>
@@ -45,7 +45,8 @@ Task<> LoginWizardValidateOtp::ValidateOtp(QString otp)
         m_wizard->SetStepEnterOtpInvalid();
 
     if (error && error->errorType != LoginWizardController::NotFoundError)
-        LoginWizardController::ShowError("Encountered an unexpected error when validating the PIN. " + error->errorMessage.value_or(QString()));
+        LoginWizardController::ShowError("Encountered an unexpected error when validating the PIN. "
+                                         + error->errorMessage.value_or(QString()));
 }
 
 void LoginWizardValidateOtp::ShowValidating()
@@ -59,7 +60,8 @@ void LoginWizardValidateOtp::ShowValidating()
 Task<> LoginWizardValidateOtp::Welcome()
 {
     m_loader->SetSuccess(true);
-    TweenUtils::FadeReplace(m_statusLabel, m_textFadeDuration, {m_easeMethod, 0, {}}, [this] { m_statusText = m_validMessage; });
+    TweenUtils::FadeReplace(m_statusLabel, m_textFadeDuration, {m_easeMethod, 0, {}},
+                            [this] { m_statusText = m_validMessage; });
     if (m_loginTransition)
         co_await m_loginTransition->LoginCompleteTransition();
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Common/UI/Widget/Login/LoginWizardStep.h"
-#include "Common/UI/Widget/Login/AbstractLoginTransition.h"
 #include "Common/UI/Widget/Loader/SuccessLoader.h"
+#include "Common/UI/Widget/Login/AbstractLoginTransition.h"
+#include "Common/UI/Widget/Login/LoginWizardStep.h"
 #include <QEasingCurve>
 
 namespace Velmora::Common::UI::Widget {

@@ -4,7 +4,7 @@
 
 namespace Velmora::Common::Event {
 struct LoginDialogClosedEvent;
-}
+} // namespace Velmora::Common::Event
 
 namespace Velmora::Common::UI::Widget {
 

@@ -3,7 +3,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Tween.h"
 
-
 namespace Velmora::Common::UI::Widget {
 
 namespace {

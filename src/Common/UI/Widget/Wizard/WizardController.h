@@ -42,7 +42,6 @@ public:
     int IndexOfStep(const AbstractWizardStep* step) const;
 
 private:
-
     void HandleTransition(AbstractWizardStep* step, TransitionOption option, bool transitionIn);
     void HandleSwipe(AbstractWizardStep* step, bool swipeIn);
     void HandleFade(AbstractWizardStep* step, bool fadeIn);

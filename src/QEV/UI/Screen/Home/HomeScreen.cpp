@@ -11,7 +11,8 @@ namespace Velmora::QEV::UI::Screen {
 void HomeScreen::Activate(Common::App::AbstractAppState*)
 {
     Common::Manager::AppStateManager::ClearPreviousStates();
-    NavLayerUtils::QueueNewScreenEvent(CenterUtils::GetCenterNameForCurrentKid(), Model::ScreenName::Home, {}, HeaderState::Title);
+    NavLayerUtils::QueueNewScreenEvent(CenterUtils::GetCenterNameForCurrentKid(), Model::ScreenName::Home, {},
+                                       HeaderState::Title);
     NavLayerUtils::QueueToggleNavLayerEvent(true, true);
 }
 

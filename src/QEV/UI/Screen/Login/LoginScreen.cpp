@@ -38,8 +38,13 @@ Task<> LoginScreen::PlayIntroAnimation()
 Task<> LoginScreen::TransitionToFirstScreen()
 {
     m_leaveScreen = true;
-    const Common::App::AppStateTransitionOption keepThisScreen{.destroyScreenOnExit = false, .memoryClearOnExit = false, .clearCachedStates = false, .disableScreenOnExit = false,
-    .onDone = Guarded(this, [this] { OnStateSwitchDone(); }),};
+    const Common::App::AppStateTransitionOption keepThisScreen{
+        .destroyScreenOnExit = false,
+        .memoryClearOnExit = false,
+        .clearCachedStates = false,
+        .disableScreenOnExit = false,
+        .onDone = Guarded(this, [this] { OnStateSwitchDone(); }),
+    };
     co_await Util::AppUpdateUtils::LoadAppFirstScreen(keepThisScreen);
 }
 

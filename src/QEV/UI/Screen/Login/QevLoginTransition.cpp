@@ -6,7 +6,6 @@
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/Util/CenterUtils.h"
 
-
 namespace Velmora::QEV::UI::Screen {
 
 Task<> QevLoginTransition::LoginCompleteTransition()
@@ -34,7 +33,9 @@ void QevLoginTransition::ShowCenterText(const QString& centerName)
     m_centerNameText = centerName;
     Tweens::Kill(m_centerNameLabel);
     Tweens::Fade(m_centerNameLabel, 1, m_centerTextAnimDuration).From(0.0).SetEase(m_easeMethod);
-    Tweens::MoveY(m_centerNameLabel, 0, m_centerTextAnimDuration).From(-m_centerNameLabel->height()).SetEase(m_easeMethod);
+    Tweens::MoveY(m_centerNameLabel, 0, m_centerTextAnimDuration)
+        .From(-m_centerNameLabel->height())
+        .SetEase(m_easeMethod);
 }
 
 } // namespace Velmora::QEV::UI::Screen

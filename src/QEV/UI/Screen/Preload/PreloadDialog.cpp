@@ -108,7 +108,8 @@ void PreloadDialog::QueueBetaDialog()
 {
     const auto* backend = NetworkManager::Instance();
     try {
-        if (backend->CurrentUser() || !backend->GetConfigValue(Model::Config::ShowBetaWarningForLoggedIn).BooleanValue())
+        if (backend->CurrentUser()
+            || !backend->GetConfigValue(Model::Config::ShowBetaWarningForLoggedIn).BooleanValue())
             return;
     } catch (const std::invalid_argument& unreadableFlag) {
         Log::Exception(unreadableFlag);

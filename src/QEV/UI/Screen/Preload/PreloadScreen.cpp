@@ -14,7 +14,7 @@ namespace Velmora::QEV::UI::Screen {
 
 namespace {
 AppStatic<bool> awaitingLogin;
-}
+} // namespace
 
 bool PreloadScreen::AwaitingLogin()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QEV/UI/Screen/QevAbstractScreen.h"
 #include "QEV/UI/Screen/Preload/PreloadDialog.h"
+#include "QEV/UI/Screen/QevAbstractScreen.h"
 
 namespace Velmora::QEV::UI::Screen {
 
