@@ -47,7 +47,6 @@ AvatarImage {
 
             anchors.fill: parent
             color: Theme.white
-            opacity: 0
             radius: disc.radius
             visible: root.loading
 
@@ -55,7 +54,7 @@ AvatarImage {
                 loops: Animation.Infinite
                 running: pulse.visible
 
-                VAnimation { duration: Theme.durationPulse / 2; to: Theme.mutedOpacity }
+                VAnimation { duration: Theme.durationPulse / 2; from: 0; to: Theme.mutedOpacity }
                 VAnimation { duration: Theme.durationPulse / 2; to: 0 }
             }
         }
