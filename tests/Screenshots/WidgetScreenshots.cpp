@@ -19,6 +19,8 @@ TEST_F(WidgetScreenshots, LoadersAndMessages)
             LoadSpinnerView { playOnActive: true; size: 64 }
             SuccessLoaderView { size: 64; Component.onCompleted: SetSuccess(true) }
         }
+        CaptionLoaderView { Component.onCompleted: SetLoading(true) }
+        PreloaderWidgetView { height: 150 }
         TextTooltipWidgetView { Component.onCompleted: InitRaw("Hey, that's cool!") }
         VCard { AlertMessageWidgetView { offersHelp: true } }
         CategoryHeaderView { Component.onCompleted: Initialize("New") }

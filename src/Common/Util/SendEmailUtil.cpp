@@ -1,5 +1,6 @@
 #include "Common/Util/SendEmailUtil.h"
 
+#include "Common/Manager/CommonNetworkManager.h"
 #include "Platform/Core/Format.h"
 #include "Platform/Device/Links.h"
 
@@ -14,7 +15,9 @@ void EmailSupport(const QString& subject, const QString& body, const std::option
 
 QString GetSupportEmails()
 {
-    return DefaultSupportEmail;
+    const auto* backend = Manager::CommonNetworkManager::CommonInstance();
+    return backend && !backend->AppSupportEmails().trimmed().isEmpty() ? backend->AppSupportEmails()
+                                                                       : DefaultSupportEmail;
 }
 
 void SendEmail(const EmailData& data)

@@ -1,5 +1,6 @@
 #include "QEV/UI/Widget/Standard/AvatarImage.h"
 
+#include "Common/Manager/CommonNetworkManager.h"
 #include "Platform/Async/Waits.h"
 #include "QEV/Util/KidUtils.h"
 
@@ -21,6 +22,15 @@ Task<bool> AvatarImage::SetImageFromKid(std::shared_ptr<Model::Kid> kid)
     const QList<uint> letters = kid ? kid->FirstName.trimmed().toUpper().toUcs4() : QList<uint>();
     m_initial = letters.isEmpty() ? QString() : QStringView(QChar::fromUcs4(letters.first())).toString();
     return FalseIfAbandoned(Load([kid] { return Util::KidUtils::GetKidAvatarImageFromKid(kid, NoSizeLimit); }));
+}
+
+Task<bool> AvatarImage::SetImageFromKidId(const QString& docId)
+{
+    m_initial = QString();
+    return FalseIfAbandoned(Load([docId] {
+        auto* backend = Common::Manager::CommonNetworkManager::CommonInstance();
+        return backend ? backend->GetChildAvatarImage(docId, NoSizeLimit) : Task<QImage>();
+    }));
 }
 
 Task<bool> AvatarImage::Load(std::function<Task<QImage>()> fetch)
