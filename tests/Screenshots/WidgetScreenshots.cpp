@@ -13,7 +13,7 @@ using WidgetScreenshots = SheetTest;
 TEST_F(WidgetScreenshots, LoadersAndMessages)
 {
     ShowSheet(R"qml(
-        Row {
+        Flow {
             spacing: 24
             LoaderWidgetView { playOnEnable: true }
             LoadSpinnerView { playOnActive: true; size: 64 }
@@ -41,7 +41,7 @@ TEST_F(WidgetScreenshots, Inputs)
         InputFieldWidgetView { label: "E-mail"; text: "parent@example.com" }
         InputFieldWidgetView { label: "Password" }
         LinkedInputFieldsView { Component.onCompleted: OnFieldsTapped() }
-        Row {
+        Flow {
             spacing: 8
             TwoStateButtonView { text: "1 star"; Component.onCompleted: SetDisplayActive(true) }
             TwoStateButtonView { text: "2 stars" }
@@ -62,7 +62,7 @@ TEST_F(WidgetScreenshots, SelectorsAndBlocks)
         TabSelectorView { TabButtonView { text: "Mental" } TabButtonView { text: "Physical" } TabButtonView { text: "Character" } }
         SelectableItemSelectorView {}
         SelectableItemSelectorView { stretch: true; SelectableBarView {} SelectableBarView {} SelectableBarView {} }
-        Row {
+        Flow {
             spacing: 12
             AvatarImageView { size: 56 } LayeredImageView {} UIMaskableMeshView {} FillHandleToggleView { text: "Switch" }
             ConstantRotateView { VIcon { name: "refresh"; size: 48 } }
@@ -72,12 +72,12 @@ TEST_F(WidgetScreenshots, SelectorsAndBlocks)
         StandardInfoWidgetView { header: "Welcome"; body: "Follow <b>every</b> class." }
         StandardImageInfoWidgetView { header: "Earn trophies"; body: "Keep the streak going." }
         AddPhotoWidgetView { header: "Add a photo"; body: "Show the coach how it went." }
-        Row {
+        Flow {
             spacing: 8
             StandardButtonView { text: "Continue" }
             DisableButtonView { text: "Feedback"; Component.onCompleted: SetButtonState(false) }
         }
-        Row {
+        Flow {
             spacing: 8
             SmoothDynamicImageView { width: 140; radius: 20 }
             RoundedImage { width: 78; height: 78; color: Theme.accent; OnlyOneCornerModifier { radius: 40 } }

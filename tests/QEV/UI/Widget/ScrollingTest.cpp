@@ -78,6 +78,29 @@ TEST_F(RecyclingListTest, FollowsDragsFlingsAndTheWheelBothWaysAndComesToRest)
     ExpectRightRows();
 }
 
+TEST_F(RecyclingListTest, PagingFetchesUntilTheTokenIsBlank)
+{
+    m_list->Clear();
+    for (QQuickItem* child : m_view->Content()->childItems())
+        Destroy(child);
+    QStringList tokens;
+    InfiniteScroll::DynamicInitInfo<int, QQuickItem> info{
+        {std::vector<int>(6), m_view->property("row").value<QQmlComponent*>(), m_view->Content(), {}, 5}};
+    info.pageToken = "first";
+    info.fetchDataCallback = [&](const QString& token) {
+        tokens << token;
+        const TaskSource<std::pair<std::vector<int>, QString>> page;
+        page.SetResult(std::pair(std::vector<int>(4), QString(token == "first" ? "second" : "")));
+        return page.GetTask();
+    };
+    m_list = m_view->findChild<InfiniteScroll*>()->InitDynamic(info);
+    Frame(2);
+    for (int turn = 0; turn < 30; ++turn)
+        Wheel({200, 400}, -3);
+    EXPECT_EQ(tokens, QStringList({"first", "second"}));
+    EXPECT_EQ(m_list->LastIndex(), 13);
+}
+
 class GestureTest : public SceneTest, public testing::WithParamInterface<SceneTest::Pointer> {
 protected:
     void Slide(QPointF from, QPointF by)

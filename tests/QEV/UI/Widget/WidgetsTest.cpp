@@ -132,6 +132,23 @@ TEST_F(WidgetsTest, ChecklistKeepsOneRowOfAGroupOn)
     EXPECT_TRUE(Find("Row 1")->property("checked").toBool());
 }
 
+TEST_F(WidgetsTest, SmallWidgetsTellTheirTemplates)
+{
+    const QQuickItem* column = Show(R"(VColumn {
+        width: 300; property string heard
+        FillHandleToggleView { text: "Switch"; onValueChanged: value => parent.heard += value + " " }
+        DismissableMessageView { text: "Hint"; onDismissedEvent: parent.heard += "dismissed" }
+        LayeredImageView { reRunAnimationString: "Pop"; playAnimOnAwake: true; onAnimationFinished: parent.heard += "popped " }
+    })");
+    Advance(1);
+    FindOf<LayeredImage>()->PlayAnimation();
+    FindOf<FillHandleToggle>()->SetToggleAppearance(true);
+    Tap("Switch");
+    Tap("Hint");
+    Advance(1.5);
+    EXPECT_EQ(column->property("heard").toString(), "popped false dismissed");
+}
+
 TEST_F(WidgetsTest, OnlyTheNewestAvatarLoadShows)
 {
     Launch();
