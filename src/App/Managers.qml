@@ -33,7 +33,6 @@ GameInit {
         Prefab { name: "UserAliasManager"; UserAliasManager {} },
         Prefab { name: "NetworkManager"; NetworkManager {} },
         Prefab { name: "FlamelinkManager"; FlamelinkManager {} },
-        Prefab { name: "ConnectionManager"; ConnectionManager {} },
         Prefab { name: "ClassSessionRequestManager"; ClassSessionRequestManager {} },
         Prefab { name: "VersionManager"; VersionManagerView {} }
     ]

@@ -19,7 +19,6 @@ class SignInTest : public AppTest {
 protected:
     void SetUp() override
     {
-        MarkReleaseNotesSeen();
         Launch();
         ASSERT_TRUE(Sees("Every class."));
         Advance(1);
@@ -60,10 +59,12 @@ TEST_F(SignInTest, TheKeyboardAloneLeadsFromTheSplashToHome)
     Type(code.last(1));
     for (const char* text : {"Validating PIN", "Welcome", "Riverside"})
         ASSERT_TRUE(Sees(text));
-    EXPECT_FALSE(FindOf<HomeScreen>());
+    Advance(1);
+    EXPECT_FALSE(FindOf<HomeScreen>() || Shows("Release Notes"));
     ExpectHome();
     EXPECT_FALSE(Common::UI::Widget::LoginWizardController::AwaitingLogin());
 
+    DismissAlert("Release Notes");
     Back();
     EXPECT_TRUE(host.quitRequested);
 }

@@ -100,6 +100,7 @@ protected:
 private:
     Task<> ReturnToLogin(QString errorMessage);
     Task<> CloseSession();
+    Task<> OpenReleaseNotesAfterWelcome();
     Task<std::optional<QString>> LoadStorageText(QString pathConfigKey);
     Task<OptionalList<std::shared_ptr<Common::Model::VideoContent>>> FetchVideos(Firebase::Query query);
 

@@ -7,6 +7,7 @@
 #include "Common/Manager/DialogManager.h"
 #include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/AnalyticUtils.h"
+#include "Platform/Async/Waits.h"
 #include "Platform/Core/Log.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/CrashAttributes.h"
@@ -74,13 +75,21 @@ Task<> NetworkManager::AfterLoginAsync()
         co_return;
     }
 
-    TryOpenQevReleaseNotes(false);
+    OpenReleaseNotesAfterWelcome();
     TryGetStoreInfo();
     TrophyUtils::FetchTrophyDefinitionManifest();
     Common::Util::AnalyticUtils::SignIn(user->Email());
 
     if (!ShellChoosesFirstScreen())
         co_await AppStateManager::SwitchToState<HomeScreenState>();
+}
+
+Task<> NetworkManager::OpenReleaseNotesAfterWelcome()
+{
+    // They would cover the wizard's greeting.
+    co_await WaitWhile(Common::UI::Widget::LoginWizardController::AwaitingLogin);
+    if (CurrentUser())
+        co_await TryOpenQevReleaseNotes(false);
 }
 
 Task<bool> NetworkManager::LoadProfileInfoAsync()

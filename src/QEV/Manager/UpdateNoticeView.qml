@@ -22,10 +22,11 @@ AlertMessageWidget {
         spacing: Theme.space8
         width: root.width
 
-        VLabel {
-            bottomPadding: Theme.space12
-            horizontalAlignment: Text.AlignHCenter
+        DialogHeading {
+            bottomPadding: Theme.space16
+            iconName: "download"
             text: root.messageText
+            title: root.mandatory ? qsTr("Update required") : qsTr("Update available")
         }
 
         VButton {

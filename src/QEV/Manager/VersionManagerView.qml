@@ -1,8 +1,11 @@
 pragma ComponentBehavior: Bound
+import QtQml
 import Velmora.QEV
 
 VersionManager {
     id: root
 
-    outdatedVersionNotificationTemplate: UpdateNoticeView { mandatory: root.updateRequired }
+    outdatedVersionNotificationTemplate: Component {
+        UpdateNoticeView { mandatory: root.updateRequired }
+    }
 }

@@ -66,6 +66,9 @@ Task<std::optional<QStringList>> Send(QString query, Value variables, int retryC
                 co_await AppStateManager::SwitchToState<AppState::LoginScreenState>();
             co_return std::nullopt;
         }
+        // One parent's request is never repeated in the name of the next.
+        if (CommonNetworkManager::CommonInstance()->HasReplaced(caller))
+            co_return std::nullopt;
 
         try {
             const double start = Clock::RealTime();

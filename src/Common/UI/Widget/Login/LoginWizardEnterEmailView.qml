@@ -31,8 +31,10 @@ LoginWizardEnterEmail {
 
         VButton {
             enabled: root.canContinue
+            fillColor: enabled ? Theme.accent : Theme.trackOnDark
             size: VButton.Large
             text: qsTr("Continue")
+            textColor: enabled ? Theme.ink : Theme.textOnDark
             variant: VButton.Accent
 
             onClicked: root.Button_Continue()
