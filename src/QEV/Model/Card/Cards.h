@@ -5,8 +5,6 @@
 #include "QEV/Model/Breakpoint.h"
 #include "QEV/Model/Card/Card.h"
 
-#include <QPointF>
-
 /// The cards that carry data of their own. A key of the wrong kind leaves its member empty.
 namespace Velmora::QEV::Model {
 
@@ -81,6 +79,13 @@ struct ChallengeTaskCard : Card {
     QString ChallengeId;
 };
 
+struct Vector2d {
+    static FieldTable Fields();
+
+    double x = 0;
+    double y = 0;
+};
+
 /// Serves the check-in and the jersey card, whose widgets take their data from the kid.
 struct CheckinCard : Card {
     struct ClassSessionView {
@@ -91,7 +96,7 @@ struct CheckinCard : Card {
         QString ClassSessionId;
         QDateTime ClassStartTime;
         bool CheckedIn = false;
-        QPointF CenterLocation;
+        Vector2d CenterLocation;
     };
 
     using Card::Card;
