@@ -82,7 +82,7 @@ public:
     Task<std::optional<ChildrenById>> GetChildrenFromDocIds(QStringList docIds);
     Task<QImage> GetChildAvatarImage(QString id, int maxSize);
     Task<QImage> GetChildAvatarImageFromChild(std::shared_ptr<Model::Child> child, int maxSize);
-    Task<QImage> GetChildAvatarImageFromUrl(QString url, int maxSize);
+    static Task<QImage> GetChildAvatarImageFromUrl(QString url, int maxSize);
     static bool IsValidUrl(const QString& url);
 
 signals:

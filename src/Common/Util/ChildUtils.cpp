@@ -1,5 +1,7 @@
 #include "Common/Util/ChildUtils.h"
 
+#include "Common/Manager/CommonNetworkManager.h"
+#include "Common/Model/CommonConfig.h"
 #include "Platform/Core/Log.h"
 
 namespace Velmora::Common::Util::ChildUtils {
@@ -54,6 +56,15 @@ bool ShouldShowGrantedAdvancement(Child& child, const Model::ReviewedAttendance&
 bool IsMaxLevel(const Child& child)
 {
     return PositionOf(child).IsAtMaxLevel();
+}
+
+bool IsNewStudent(Child* child)
+{
+    const auto* backend = Manager::CommonNetworkManager::CommonInstance();
+    if (!child || !backend)
+        return false;
+    return FilledPositionOf(*child).IsNew(
+        backend->GetConfigValue(Model::CommonConfig::ClassesUntilNotNewStudent).LongValue());
 }
 
 bool IsHalfwayThroughCurrentLevel(const Child& child)

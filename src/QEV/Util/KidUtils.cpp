@@ -1,10 +1,12 @@
 #include "QEV/Util/KidUtils.h"
 
-#include "Common/Util/Cache/TextureCache.h"
+#include "Common/Manager/CommonNetworkManager.h"
 #include "Platform/Core/Log.h"
+
 namespace Velmora::QEV::Util::KidUtils {
 
 using namespace Common::Util;
+using Common::Manager::CommonNetworkManager;
 using Model::Kid;
 
 namespace {
@@ -59,13 +61,19 @@ float GetRankProgressNormalized(Kid& kid)
     return PositionOf(kid).RankFraction();
 }
 
-Task<QImage> GetKidAvatarImageFromKid(std::shared_ptr<Model::Kid> kid, int maxSize)
+Task<QImage> GetKidAvatarImageFromKid(std::shared_ptr<Kid> kid, int maxSize)
 {
-    if (!kid || kid->AvatarUrl.isEmpty())
-        co_return QImage();
-    const QUrl url(kid->AvatarUrl);
-    Log::Info("Loading child profile image via url: " + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
-    co_return co_await Common::Util::TextureCache::LoadFromCacheOrDownload(url, {}, maxSize);
+    if (!kid || !IsValidUrl(kid->AvatarUrl))
+        co_return {};
+    // The query may hold a download token.
+    Log::Info("Loading child profile image via url: "
+              + QUrl(kid->AvatarUrl).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+    co_return co_await CommonNetworkManager::GetChildAvatarImageFromUrl(kid->AvatarUrl, maxSize);
+}
+
+bool IsValidUrl(const QString& url)
+{
+    return CommonNetworkManager::IsValidUrl(url);
 }
 
 } // namespace Velmora::QEV::Util::KidUtils

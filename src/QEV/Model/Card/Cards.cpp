@@ -12,7 +12,8 @@ FIELD_TABLE(FeedbackCard::FeedbackClassSessionView, FIRESTORE_FIELD(name, "name"
 FIELD_TABLE(FeedbackCard::FeedbackTag, FIRESTORE_FIELD(DisplayName, "displayName"),
             FIRESTORE_FIELD(Identifier, "identifier"), FIRESTORE_FIELD(UniqueKey, "uniqueKey"))
 FIELD_TABLE(CheckinCard::ClassSessionView, FIRESTORE_FIELD(ClassSessionId, "classSessionId"),
-            FIRESTORE_FIELD(ClassStartTime, "classStartTime"), FIRESTORE_FIELD(CheckedIn, "checkedInStatus"), FIRESTORE_FIELD(CenterLocation, "centerLocation"))
+            FIRESTORE_FIELD(ClassStartTime, "classStartTime"), FIRESTORE_FIELD(CheckedIn, "checkedInStatus"),
+            FIRESTORE_FIELD(CenterLocation, "centerLocation"))
 FIELD_TABLE(Vector2d, FIRESTORE_FIELD(x, "x"), FIRESTORE_FIELD(y, "y"))
 
 LatestVideoCard::LatestVideoCard(CardTypes cardType, const Value& fields)

@@ -2,8 +2,11 @@
 
 #include "Common/Util/RankUtils.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
 #include "Platform/Data/TimeText.h"
+#include "QEV/Util/GatewayUtils.h"
+#include "QEV/Util/GraphQlQueries.h"
 
 namespace Velmora::QEV::Model {
 
@@ -61,6 +64,25 @@ std::vector<std::shared_ptr<Attendance>> Kid::GetAttendanceHistory() const
     auto history = Attendances;
     std::erase_if(history, [](const auto& attendance) { return attendance->Status == AttendanceStatus::Reserved; });
     return history;
+}
+
+Task<std::optional<ClassSession>> Kid::NextClass() const
+{
+    const auto response = co_await Util::GatewayUtils::GraphQLRequest<ClassSessionResponse>(
+        Util::GraphQlQueries::GetFutureClassInformation, {{"kidId", Id}});
+    if (!response)
+        co_return std::nullopt;
+    if (!response->Errors.isEmpty()) {
+        Log::Error(response->Errors.join(";\n "));
+        co_return std::nullopt;
+    }
+
+    const auto next = response->Data ? response->Data->FutureClassInformation : std::nullopt;
+    if (next)
+        Log::Info("Next class: " + FormatTime(next->BeginDateTimeLocal(), TimePattern::General));
+    else
+        Log::Info(Format("No upcoming class schedule found for {0} (ID: {1})", FirstName, Id));
+    co_return next;
 }
 
 } // namespace Velmora::QEV::Model

@@ -3,6 +3,7 @@
 #include "Common/Util/Cache/TextureCache.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Data/Record.h"
+#include "QEV/Util/TrophyUtils.h"
 
 namespace Velmora::QEV::Model {
 
@@ -22,6 +23,11 @@ Task<> TrophyAppearance::GetTexture()
     // A trophy's picture may be replaced under the same address, so a cached copy counts as possibly stale.
     if (!ImageUrl.trimmed().isEmpty())
         Texture = co_await Common::Util::TextureCache::LoadFromCacheOrDownload(ImageUrl, Clock::Now());
+}
+
+std::shared_ptr<TrophyDefinition> Trophy::FullDefinition() const
+{
+    return Definition ? Util::TrophyUtils::GetTrophyDefinition(Definition->Id) : nullptr;
 }
 
 } // namespace Velmora::QEV::Model
