@@ -1,8 +1,10 @@
 #include "Common/Util/DictionaryExtensions.h"
+#include "Common/Util/EnumUtil.h"
 #include "Common/Util/RandomUtil.h"
 #include "Common/Util/SendEmailUtil.h"
 #include "Common/Util/TimeUtils.h"
 #include "Common/Util/ValidationUtils.h"
+#include "QEV/Util/EnumExtensions.h"
 #include "QEV/Util/StringUtils.h"
 #include "Support/TestBase.h"
 
@@ -54,6 +56,21 @@ TEST_F(SmallHelpersTest, TextsAreReadAndEscaped)
     SendEmailUtil::EmailSupport("Q&A", " ", "a@b.c");
     EXPECT_THAT(host.openedLinks, testing::SizeIs(1));
     EXPECT_TRUE(QUrl(host.openedLinks.first()).toEncoded().endsWith("?subject=Q%26A&"));
+}
+
+namespace {
+enum class Visit { Missed, CheckedIn };
+ENUM_TABLE(Visit, ENUM_ENTRY(Missed), ENUM_ENTRY(CheckedIn, "CHECKED_IN", "Checked In"))
+} // namespace
+
+TEST_F(SmallHelpersTest, EnumMembersGoByTheirOwnNames)
+{
+    EXPECT_EQ(EnumUtil::EnumToString(Visit::CheckedIn), "checkedin");
+    EXPECT_EQ(DisplayName::GetDisplayName(Visit::CheckedIn), "Checked In");
+    EXPECT_EQ(EnumUtil::StringToEnum<Visit>("CHECKEDIN"), Visit::CheckedIn);
+    EXPECT_EQ(EnumUtil::StringToEnum<Visit>("CHECKED_IN"), std::nullopt);
+    EXPECT_EQ(EnumUtil::StringToEnum<Visit>("2"), std::nullopt);
+    EXPECT_TRUE(QEV::Util::EnumExtensions::IsAny(Visit::Missed, Visit::CheckedIn, Visit::Missed));
 }
 
 TEST_F(SmallHelpersTest, DictionaryReadsConvertOrFail)
