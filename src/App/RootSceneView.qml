@@ -24,6 +24,7 @@ Rectangle {
             anchors.fill: parent
         }
 
+        NavLayerView {}
     }
 
     Item {

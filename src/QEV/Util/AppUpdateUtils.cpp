@@ -8,6 +8,7 @@
 #include "QEV/Manager/VersionManager.h"
 #include "QEV/UI/Screen/Home/HomeScreen.h"
 #include "QEV/UI/Screen/Login/LoginScreen.h"
+#include "QEV/UI/Widget/Navigation/NavLayer.h"
 #include "QEV/Util/NavLayerUtils.h"
 #include "QEV/Util/StateUtils.h"
 
@@ -44,6 +45,9 @@ Task<> PlayIntroOf(Common::UI::Screen::AbstractScreen* screen)
 
 Task<> AppUpdateUtils::LoadAppFirstScreen(AppStateTransitionOption transition, StateArguments optionalData)
 {
+    if (auto* layer = UI::Widget::NavLayer::Instance())
+        co_await layer->Init();
+
     if (!NetworkManager::Instance()->CurrentUser()) {
         AppStateManager::SwitchToState<AppState::LoginScreenState>(transition, optionalData);
     } else if (!TryOpenStoredScreen(transition, optionalData)) {

@@ -2,7 +2,7 @@
 
 #include "Common/Event/Events.h"
 #include "QEV/Event/Events.h"
-#include "QEV/UI/Component/AvatarImage.h"
+#include "QEV/UI/Widget/Standard/AvatarImage.h"
 #include "QEV/UI/Widget/Navigation/SlidingBar.h"
 
 namespace Velmora::QEV::UI {
