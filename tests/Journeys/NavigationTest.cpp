@@ -108,7 +108,8 @@ TEST_F(NavigationTest, HurriedTapsLeaveNothingStuck)
 
     EXPECT_FALSE(DialogManager::Instance()->AnyShowing());
     EXPECT_FALSE(AppStateManager::Transitioning() || GlassPaneManager::Instance()->IsBlockingTaps());
-    EXPECT_THAT(FindAllOf<Common::UI::Screen::AbstractScreen>(), testing::ElementsAre(AppStateManager::GetCurrentScreen()));
+    EXPECT_THAT(FindAllOf<Common::UI::Screen::AbstractScreen>(),
+                testing::ElementsAre(AppStateManager::GetCurrentScreen()));
     EXPECT_EQ(AppStateManager::GetCurrentScreen()->opacity(), 1);
 }
 

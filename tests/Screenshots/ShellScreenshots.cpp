@@ -41,11 +41,13 @@ TEST_F(ShellScreenshots, Dialogs)
     shoot("shell-error");
     DialogManager::QueueDialog<NotificationDialog>()->Init("Classes pause next Monday for the holiday.");
     shoot("shell-notification");
-    DialogManager::QueueDialog<OkCancelDialog>()->Init("Change your password?", "You will stay signed in on this device.");
+    DialogManager::QueueDialog<OkCancelDialog>()->Init("Change your password?",
+                                                       "You will stay signed in on this device.");
     shoot("shell-ok-cancel");
-    DialogManager::QueueDialog<GetHelpDialog>()->Init({.title = "No code yet?",
-                                                       .instructions = "Look in your spam folder, or ask for a new code.",
-                                                       .helpPrompt = "Still stuck?"});
+    DialogManager::QueueDialog<GetHelpDialog>()->Init(
+        {.title = "No code yet?",
+         .instructions = "Look in your spam folder, or ask for a new code.",
+         .helpPrompt = "Still stuck?"});
     shoot("shell-help");
     DialogManager::QueueDialog<NetworkCommDialog>()->Init("Logging In...");
     shoot("shell-busy");

@@ -2,8 +2,8 @@
 
 #include "Common/Event/Events.h"
 #include "QEV/Event/Events.h"
-#include "QEV/UI/Widget/Standard/AvatarImage.h"
 #include "QEV/UI/Widget/Navigation/SlidingBar.h"
+#include "QEV/UI/Widget/Standard/AvatarImage.h"
 
 namespace Velmora::QEV::UI {
 
