@@ -24,7 +24,12 @@ protected:
         Advance(1);
     }
 
-    void ExpectHome() { WaitForHome(); }
+    void ExpectHome()
+    {
+        WaitForHome();
+        EXPECT_TRUE(Sees("Menu"));
+        EXPECT_TRUE(Sees("Switch kid"));
+    }
 
     void DismissAlert(const QString& message)
     {
