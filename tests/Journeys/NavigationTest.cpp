@@ -69,6 +69,7 @@ TEST_F(NavigationTest, HeaderFollowsTheNewestAnnouncementAndTheSafeArea)
     SignInAs("parent@example.com");
     Tap("Menu");
     ASSERT_TRUE(Sees("Trophy Case"));
+    Advance(1);
     EXPECT_GT(Find("Switch kid")->mapToScene({}).y(), 40);
     EXPECT_LT(Find("Home")->mapToScene({0, Find("Home")->height()}).y(), Window()->height() - 30);
 

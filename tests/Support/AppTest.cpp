@@ -1,6 +1,7 @@
 #include "Support/AppTest.h"
 
 #include "Common/App/GameInit.h"
+#include "Platform/Data/Json.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Device/System.h"
 #include "QEV/UI/Screen/Home/HomeScreen.h"
@@ -27,6 +28,7 @@ void AppTest::SignInAs(const QString& address)
 {
     KeepSignIn(address);
     MarkReleaseNotesSeen();
+    MarkStreaksSeen();
     Launch();
     WaitForHome();
 }
@@ -45,6 +47,7 @@ void AppTest::RequestSignInCode(const QString& address)
 void AppTest::SignInByCode(const QString& address)
 {
     MarkReleaseNotesSeen();
+    MarkStreaksSeen();
     RequestSignInCode(address);
     Type(Backend().LastSignInCode());
     WaitForHome();
@@ -65,6 +68,15 @@ void AppTest::WaitForHome()
 void AppTest::MarkReleaseNotesSeen()
 {
     Preferences::SetString(QEV::Util::AppConstants::PrefsKey_LastSeenReleaseNotes, Device::AppVersion());
+    Preferences::Save();
+}
+
+void AppTest::MarkStreaksSeen()
+{
+    ValueMap streaks;
+    for (const Value& kid : Backend().State().All("kids"))
+        streaks.Set(kid["id"].AsString(), {{"CurrentStreak", kid["attendanceStreak"]["current"].AsInt()}});
+    Preferences::SetString("ViewedStreaks", ToJsonText({{"KidsStreaks", streaks}}));
     Preferences::Save();
 }
 

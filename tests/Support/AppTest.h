@@ -22,6 +22,8 @@ public:
     /// Runs frames until home is the only screen, with the splash and the login screen gone.
     void WaitForHome();
     static void MarkReleaseNotesSeen();
+    /// Keeps home from celebrating the sample kids' streaks.
+    void MarkStreaksSeen();
 };
 
 } // namespace Velmora::Testing

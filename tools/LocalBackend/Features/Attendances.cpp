@@ -49,7 +49,7 @@ Value FeedbackOn(const QString& attendanceId, int age, int daysAgo)
             {"submittedAt", DaysAgo(daysAgo, QTime(19, 15))},
             {"overallScore", age % 3 == 2 ? 4 : 5},
             {"message", messages[age % 3]},
-            {"tags", ValueList()}};
+            {"tags", age % 3 == 2 ? ValueList{"class_size"} : ValueList{"coaching", "activities"}}};
 }
 
 void SeedBooking(World& world, const Value& kid, int age, const QString& status)
@@ -93,7 +93,7 @@ void Seed(World& world)
         const auto [bookings, streak] = HistoryOf(kid);
         for (int age = 0; age < bookings; ++age)
             SeedBooking(world, kid, age, StatusOf(age, streak));
-        const Value deadline = streak > 0 ? Value(DaysAgo(-6, QTime(23, 59))) : Value();
+        const Value deadline = streak > 0 ? Value(DaysAgo(streak == 3 ? -3 : -6, QTime(23, 59))) : Value();
         const int highest = std::max(streak, std::min(bookings / 4, 12));
         world.Update("kids", kid["id"].AsString(),
                      {{"attendanceStreak", {{"current", streak}, {"highest", highest}, {"deadline", deadline}}},

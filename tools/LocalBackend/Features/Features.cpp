@@ -7,6 +7,7 @@ Feature Accounts();
 Feature Attendances();
 Feature Challenges();
 Feature Content();
+Feature HomeFeed();
 Feature Lookups();
 Feature Ranks();
 Feature Trophies();
@@ -19,6 +20,7 @@ constexpr std::array AllFeatures{
     Content, // remote config, release notes, shop, loading messages, video clips
     Accounts, // centres, programmes, accounts and kids
     Attendances, // past classes, streaks and the latest photo
+    HomeFeed, // the feed, the next class with its check-in, and class ratings
     Trophies, // definitions, and what each kid has earned
     Challenges, // the monthly challenge
     Lookups, // the staff PIN, and the lookups of the other apps

@@ -33,6 +33,8 @@ struct ParentFeedback {
 struct Attendance {
     static FieldTable Fields();
 
+    bool WasMissed() const { return Status == AttendanceStatus::Canceled || Status == AttendanceStatus::NoShow; }
+
     QString Id;
     std::shared_ptr<Model::Kid> Kid;
     std::optional<Model::ClassSession> ClassSession;

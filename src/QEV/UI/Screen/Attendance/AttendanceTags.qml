@@ -1,0 +1,27 @@
+import QtQuick
+import Velmora.QEV
+
+// Whether the kid came to a class, and a note when the jersey did not.
+Flow {
+    id: root
+
+    required property bool wasMissed
+    required property bool withoutJersey
+    required property string missedText
+
+    spacing: Theme.space4
+
+    VTag {
+        id: activeTag
+
+        text: root.wasMissed ? root.missedText : qsTr("Attended")
+        tone: root.wasMissed ? VTag.Danger : VTag.Success
+    }
+
+    VTag {
+        iconName: "tshirt-crew"
+        text: qsTr("No jersey")
+        tone: VTag.Warning
+        visible: root.withoutJersey
+    }
+}

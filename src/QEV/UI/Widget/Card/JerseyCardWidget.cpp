@@ -1,0 +1,90 @@
+#include "QEV/UI/Widget/Card/JerseyCardWidget.h"
+
+#include "Common/Manager/DialogManager.h"
+#include "Common/Manager/EventManager.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Data/Record.h"
+#include "Platform/Data/TimeText.h"
+#include "Platform/Scene/Text/Labels.h"
+#include "QEV/AppState/States.h"
+#include "QEV/Manager/DataManager.h"
+#include "QEV/Manager/NetworkManager.h"
+#include "QEV/Model/Config.h"
+#include "QEV/Model/SettingsDocuments.h"
+#include "QEV/Util/KidUtils.h"
+#include "QEV/Util/QevAnalyticUtils.h"
+
+namespace Velmora::QEV::UI::Widget {
+namespace {
+
+using namespace Common::Manager;
+using namespace Util;
+
+std::optional<Model::QevJerseyConfig> ReadJerseyConfig()
+{
+    const QString text
+        = Manager::NetworkManager::Instance()->GetConfigValue(Model::Config::QEVJerseyConfig).StringValue();
+    return text.trimmed().isEmpty() ? std::nullopt : FromJsonText<std::optional<Model::QevJerseyConfig>>(text);
+}
+
+} // namespace
+
+bool JerseyCardWidget::IsDue(Model::Kid& kid)
+{
+    const auto config = ReadJerseyConfig();
+    if (!kid.JerseySize || !config)
+        return true;
+    const auto& confirmedAt = kid.JerseySize->UpdatedAt;
+    if (confirmedAt && WholeLocalDays(*confirmedAt, Clock::Now()) < config->DaysSinceConfirmedThreshold)
+        return false;
+    const auto untilRankUp = KidUtils::GetClassesUntilRankUp(kid);
+    return !untilRankUp || untilRankUp->classes <= config->ClassesUntilRankupJerseyAlert;
+}
+
+void JerseyCardWidget::Init(const CardPtr&, const SharedData&)
+{
+    const auto kid = Manager::DataManager::SelectedKid();
+    const auto config = ReadJerseyConfig();
+    if (!kid || !config)
+        return;
+
+    const auto untilRankUp = KidUtils::GetClassesUntilRankUp(*kid);
+    if (untilRankUp && untilRankUp->classes <= config->ClassesUntilRankupJerseyAlert) {
+        m_titleTxt = "New Rank New Jersey!";
+        m_descriptionTxt
+            = kid->FirstName + " is ranking up soon! A new jersey will be available for you to purchase at class.";
+        m_noticeTxt = "If the jersey size we have is incorrect, please contact your director to make sure the right "
+                      "shirt is waiting for you.";
+        m_jerseySizeTxt = "Jersey size: <b>" + Labels::Escape(kid->JerseySizeDisplayText());
+    } else if (!kid->JerseySize) {
+        m_titleTxt = "We need your Jersey size";
+        m_descriptionTxt = "We do not have a record of your kid’s jersey size, please update so we can make sure we "
+                           "have your jersey ready for when you Rank-up.";
+    }
+    EventManager::Instance()->AddListener(this, &JerseyCardWidget::OnJerseySizeUpdated);
+}
+
+void JerseyCardWidget::OnClickAction()
+{
+    NavigateTo<AppState::ProgressScreenState>("progress_screen");
+}
+
+void JerseyCardWidget::OpenJerseyDialog()
+{
+    QevAnalyticUtils::LogDialogEvent("jersey_selection_dialog", GetCardType());
+}
+
+bool JerseyCardWidget::OnJerseySizeUpdated(const Event::KidJerseySizeUpdatedEvent&)
+{
+    m_curSequence.Kill();
+    m_curSequence = Tweens::Sequence(this)
+                        .Append(Tweens::Fade(m_canvasGroup, 0, m_tweenDuration).SetEase(m_tweenEase))
+                        .Join(Tweens::Scale(this, 0, m_tweenDuration).SetEase(m_tweenEase))
+                        .Join(Tweens::Property(this, "height", CollapsedHeight(), m_tweenDuration).SetEase(m_tweenEase))
+                        .OnComplete([this] { Destroy(this); });
+    return EventManager::ContinueProcessing;
+}
+
+} // namespace Velmora::QEV::UI::Widget
+
+#include "moc_JerseyCardWidget.cpp"

@@ -1,0 +1,28 @@
+import QtQuick
+import Velmora.QEV
+
+RankInfoCardWidget {
+    id: root
+
+    cardBase: frame
+    implicitHeight: frame.implicitHeight
+
+    ContentFadeInItem {}
+
+    CardContainerWidgetView {
+        id: frame
+
+        tapName: qsTr("Open rank and level")
+
+        CardLinkRow {
+            caption: qsTr("See how far they have come")
+            title: root.levelLabel
+
+            VRankShield {
+                color: root.rankImage
+                rimColor: Theme.hairline
+                visible: root.rankImage.a > 0
+            }
+        }
+    }
+}

@@ -1,0 +1,309 @@
+#include "Common/Manager/AppStateManager.h"
+#include "Common/Manager/EventManager.h"
+#include "Platform/Core/Format.h"
+#include "Platform/Device/Preferences.h"
+#include "QEV/AppState/States.h"
+#include "QEV/Manager/DataManager.h"
+#include "QEV/UI/Dialog/Attendance/AttendanceHistoryEditDialog.h"
+#include "QEV/UI/Screen/Attendance/AttendanceHistoryChildEntry.h"
+#include "QEV/UI/Screen/Home/HomeScreen.h"
+#include "QEV/UI/Widget/Card/JerseyCardWidget.h"
+#include "QEV/UI/Widget/Feedback/FeedbackCardWidget.h"
+#include "QEV/UI/Widget/Streak/StreakCardWidget.h"
+#include "QEV/Util/ParentFeedbackUtils.h"
+#include "Support/AppTest.h"
+
+namespace Velmora::Testing {
+namespace {
+
+using namespace Common::Manager;
+using namespace QEV::UI;
+using LocalBackend::FaultMode;
+using QEV::Manager::DataManager;
+
+constexpr char Feed[] = "appQevHomeScreenFeed";
+
+class HomeTest : public AppTest {
+protected:
+    void ScriptFeed(const QStringList& types)
+    {
+        ValueList cards;
+        for (const QString& type : types)
+            cards << Value{{"cardType", type}};
+        Backend().Operations().Function(
+            Feed, [cards](const auto&) { return Value{{"sharedCardData", ValueMap()}, {"cards", cards}}; });
+    }
+
+    /// The classes of the cards once the feed has loaded and faded in, without their "Widget".
+    QStringList Cards()
+    {
+        auto* home = FindOf<Screen::HomeScreen>();
+        Frame(2);
+        EXPECT_TRUE(RunUntil([&] { return !home->isLoading(); }));
+        Advance(1);
+        QStringList names;
+        for (const auto* card : home->CardWidgets()) {
+            EXPECT_EQ(card->opacity(), 1);
+            names << QString(card->metaObject()->className()).section("::", -1).section("Widget", 0, 0);
+        }
+        return names;
+    }
+
+    static std::shared_ptr<QEV::Model::Kid> Kid(const QString& id)
+    {
+        const auto kids = *DataManager::Instance()->AccountKids();
+        return *std::ranges::find(kids, id, &QEV::Model::Kid::Id);
+    }
+
+    static void Select(const QString& id) { DataManager::Instance()->SetCurrentKid(Kid(id)); }
+    void Reload() { FindOf<Screen::HomeScreen>()->UpdateFeed(false); }
+    qsizetype Count(const QString& operation) { return Backend().Requests(operation).size(); }
+    qsizetype Rows() { return Window()->contentItem()->findChildren<Widget::AttendanceHistoryChildEntry*>().size(); }
+    void OpenHistory() { AppStateManager::SwitchToState<QEV::AppState::AttendanceHistoryScreenState>(); }
+    Value StoredRating(const QString& attendanceId)
+    {
+        return Backend().State().Get("attendances", attendanceId)["parentFeedback"];
+    }
+
+    void MoveMiasClass(qint64 secondsAhead)
+    {
+        Backend().State().Update("weeklyClasses", "mia",
+                                 {{"beginDateTime", Timestamp{LocalBackend::Now().seconds + secondsAhead}}});
+    }
+
+    void ConfirmCheckIn()
+    {
+        Tap("Check In");
+        Tap("Yes, Check In");
+    }
+};
+
+TEST_F(HomeTest, TheFeedKeepsTheBackendsOrderAndFollowsTheKid)
+{
+    ScriptFeed({"store", "assessment", "mail", "challenge_info", "on_boarding", "jersey", "rank_info"});
+    SignInAs();
+    EXPECT_EQ(Cards(), (QStringList{"StoreCard", "MailCard", "RankInfoCard"}));
+    EXPECT_TRUE(Shows("Blue level 2"));
+
+    Drag({200, 200}, {200, 600});
+    Cards();
+    EXPECT_EQ(Count(Feed), 2);
+
+    Backend().AddFault({Feed, FaultMode::Delay, 1});
+    Select("sofia");
+    Advance(1);
+    Select("leo");
+    EXPECT_EQ(Cards(), (QStringList{"StoreCard", "MailCard", "JerseyCard", "RankInfoCard"}));
+    EXPECT_EQ(Count(Feed), 4);
+    EXPECT_EQ(Backend().Requests(Feed).last().arguments["childId"], "leo");
+    EXPECT_TRUE(Shows("Leo is ranking up soon!"));
+
+    EventManager::Publish(QEV::Event::KidJerseySizeUpdatedEvent());
+    EXPECT_FALSE(Cards().contains("JerseyCard"));
+}
+
+TEST_F(HomeTest, CardsBuiltBeforeAFailureStillFadeIn)
+{
+    ScriptFeed({"mail", "store", "jersey", "rank_info"});
+    Backend().SetRemoteConfig("StoreEnabled", false);
+    Backend().SetRemoteConfig("QevJerseyConfig", "{broken");
+    SignInAs();
+    EXPECT_EQ(Cards(), QStringList{"MailCard"});
+
+    Backend().AddFault({Feed, FaultMode::Refuse, 1});
+    Reload();
+    Tap("OK");
+    Tap("Try Again");
+    EXPECT_TRUE(Sees("Your inbox"));
+}
+
+TEST_F(HomeTest, TheJerseyCardIsDueOnlyNearANewRankOrWithoutASize)
+{
+    ScriptFeed({"jersey"});
+    SignInAs();
+    const auto leo = Kid("leo");
+    EXPECT_TRUE(Widget::JerseyCardWidget::IsDue(*leo));
+    for (const auto& [daysAgo, isDue] : {std::pair{29, false}, {30, true}}) {
+        leo->JerseySize = QEV::Model::JerseySize{"s", "S", StartTime().addDays(-daysAgo)};
+        EXPECT_EQ(Widget::JerseyCardWidget::IsDue(*leo), isDue) << daysAgo;
+    }
+    EXPECT_TRUE(Cards().isEmpty());
+
+    Kid("mia")->Progression->Rank = Backend().State().All("rankLevels").last()["rank"].AsString();
+    Reload();
+    EXPECT_EQ(Cards(), QStringList{"JerseyCard"});
+    EXPECT_FALSE(Shows("ranking up soon"));
+}
+
+TEST_F(HomeTest, AnAccountWithoutKidsGetsTheNoticeAlone)
+{
+    SignInAs("nokids@example.com");
+    EXPECT_EQ(Cards(), QStringList{"NoKidsNotice"});
+    EXPECT_TRUE(Shows("linked to nokids@example.com"));
+}
+
+TEST_F(HomeTest, AMovedCentreGetsTheUpgradeNoticeOnceAndNoCheckIn)
+{
+    SignInAs("glofox@example.com");
+    Tap("Get Velmora Member");
+    EXPECT_EQ(host.openedLinks.size(), 1);
+    Tap("Close");
+    ASSERT_TRUE(SeesNo("We have a new platform"));
+    Reload();
+    EXPECT_FALSE(Cards().contains("CheckIn"));
+    EXPECT_FALSE(Shows("We have a new platform"));
+}
+
+TEST_F(HomeTest, TheCheckInCardSaysWhenTheClassStarts)
+{
+    ScriptFeed({"checkin"});
+    SignInAs();
+    const std::pair<int, const char*> cases[] = {{610, "Class Starts: 11 minutes"},
+                                                 {-30, "Now"},
+                                                 {20 * 3600, "Next Class: Today"},
+                                                 {30 * 3600, "Next Class: Tomorrow"},
+                                                 {80 * 3600, "Next Class: 3 days"}};
+    for (const auto& [secondsAhead, text] : cases) {
+        Cards();
+        MoveMiasClass(secondsAhead);
+        Reload();
+        EXPECT_TRUE(Sees(text));
+    }
+    Tap("Check In");
+    EXPECT_TRUE(Sees("is not ready for Check in"));
+}
+
+TEST_F(HomeTest, ACheckInCanBeTriedAgainAndLastsOverARestart)
+{
+    ScriptFeed({"checkin"});
+    SignInAs();
+    ASSERT_TRUE(Sees("Class Starts"));
+
+    // The second look-up now names another class, and the backend refuses the one on the card.
+    MoveMiasClass(30 * 3600);
+    ConfirmCheckIn();
+    EXPECT_TRUE(Sees("Unable to check-in, please try again"));
+    Tap("OK");
+
+    MoveMiasClass(600);
+    Backend().AddFault({"futureClassInformation", FaultMode::Refuse});
+    ConfirmCheckIn();
+    EXPECT_TRUE(Sees("Check-In Queued"));
+    EXPECT_TRUE(Sees("Checked into Class"));
+
+    Backend().ClearFaults();
+    Restart();
+    EXPECT_TRUE(Sees("Checked into Class"));
+}
+
+TEST_F(HomeTest, AConfirmedCheckInIsSentOnceEvenIfTheParentLeaves)
+{
+    ScriptFeed({"checkin"});
+    SignInAs();
+    ConfirmCheckIn();
+    Tap(Find("Yes, Check In"));
+    Select("leo");
+    AppStateManager::SwitchToState<QEV::AppState::InboxScreenState>();
+    Advance(3);
+    ASSERT_EQ(Count("parentCheckIn"), 1);
+    EXPECT_EQ(Backend().State().All("checkIns").value(0)["kidId"], "mia");
+
+    EXPECT_FALSE(Await(QEV::Util::ParentFeedbackUtils::UpdateFeedback()));
+    EXPECT_EQ(Count("parentCheckIn"), 1);
+}
+
+TEST_F(HomeTest, ARatingSurvivesAFailureAndAppearsInTheHistory)
+{
+    SignInAs();
+    for (const char* control :
+         {"4 stars", "Energy", "Coaching", "Facility", "Facility", "Add a comment", "Tell us more"})
+        Tap(control);
+    Type("Great rings");
+    Backend().AddFault({"apiMemberSubmitFeedback", FaultMode::Http500, 1});
+    Tap("Submit");
+    ASSERT_TRUE(Sees("Something went wrong submitting your feedback."));
+    Tap("OK");
+    EXPECT_FALSE(Shows("We're on it!"));
+    Tap("Submit");
+    ASSERT_TRUE(Sees("We're on it!"));
+    Tap("Dismiss the rating");
+    ASSERT_TRUE(SeesNo("We're on it!"));
+
+    EXPECT_EQ(StoredRating("mia-0")["overallScore"], 4);
+    EXPECT_EQ(StoredRating("mia-0")["tags"].AsStringList(), (QStringList{"energy", "coaching"}));
+    OpenHistory();
+    Tap("March 15th 4:30pm");
+    for (const char* text : {"4 of 5 stars", "Great rings", "Energy"})
+        EXPECT_TRUE(Sees(text));
+}
+
+TEST_F(HomeTest, TheHistoryPagesByTwentyFiveAndStartsOverForAnotherKid)
+{
+    ScriptFeed({});
+    SignInAs();
+    OpenHistory();
+    ASSERT_TRUE(Sees("March 15th"));
+    for (const int rows : {25, 50}) {
+        EXPECT_EQ(Rows(), rows);
+        Tap("Load More");
+    }
+    Advance(1);
+    EXPECT_EQ(Rows(), 60);
+    EXPECT_FALSE(FindAll("Load More").first()->isEnabled());
+    EXPECT_EQ(FindAll("2026").size(), 1);
+
+    Select("sofia");
+    Advance(1);
+    EXPECT_EQ(Rows(), 25);
+    EXPECT_EQ(FindAll("2027").size(), 1);
+    EXPECT_TRUE(FindAll("Load More").first()->isEnabled());
+}
+
+TEST_F(HomeTest, TheEditorKeepsItsEditsOverAFailureAndSavesOnce)
+{
+    ScriptFeed({});
+    SignInAs();
+    OpenHistory();
+    for (const char* control : {"March 15th 4:30pm", "Add Feedback", "5 stars", "Activities", "Other", "Tell us more"})
+        Tap(control);
+    Type("Wonderful");
+    Backend().AddFault({"submitClassFeedback", FaultMode::Refuse});
+    Tap("Save Feedback");
+    ASSERT_TRUE(Sees("Error Submitting"));
+    EXPECT_FALSE(Kid("mia")->Attendances.front()->ParentFeedback);
+    Tap("OK");
+
+    Backend().ClearFaults();
+    Backend().ClearRequests();
+    Backend().AddFault({"submitClassFeedback", FaultMode::Delay});
+    Tap("Save Feedback");
+    Tap("Save Feedback");
+    ASSERT_TRUE(Sees("Thank you!"));
+    EXPECT_EQ(Count("submitClassFeedback"), 1);
+    EXPECT_EQ(StoredRating("mia-0")["tags"].AsStringList(), QStringList{"activities"});
+    EXPECT_EQ(Kid("mia")->Attendances.front()->ParentFeedback->Message, "Wonderful");
+}
+
+TEST_F(HomeTest, AViewerIsRefusedAndOtherStandsAloneWithoutTags)
+{
+    Backend().SetRemoteConfig("QevClassFeedbackConfig", {});
+    SignInAs("viewer@example.com");
+    EXPECT_FALSE(Cards().contains("FeedbackCard"));
+    OpenHistory();
+    for (const char* control : {"March 15th 4:30pm", "Add Feedback", "3 stars", "Other", "Save Feedback"})
+        Tap(control);
+    EXPECT_TRUE(Sees("Error Submitting"));
+    EXPECT_TRUE(StoredRating("mia-0").IsNull());
+}
+
+TEST(AttendanceDates, DaysGetTheirEnglishSuffix)
+{
+    QStringList days;
+    for (const int day : {1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 30, 31})
+        days << QString::number(day) + Widget::AttendanceHistoryChildEntry::GetDaySuffix(day);
+    EXPECT_EQ(days.join(' '), "1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 30th 31st");
+}
+
+} // namespace
+
+} // namespace Velmora::Testing
