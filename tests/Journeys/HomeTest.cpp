@@ -1,14 +1,12 @@
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Manager/EventManager.h"
-#include "Platform/Core/Format.h"
+#include "Platform/Async/FrameLoop.h"
 #include "Platform/Device/Preferences.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
-#include "QEV/UI/Dialog/Attendance/AttendanceHistoryEditDialog.h"
 #include "QEV/UI/Screen/Attendance/AttendanceHistoryChildEntry.h"
 #include "QEV/UI/Screen/Home/HomeScreen.h"
 #include "QEV/UI/Widget/Card/JerseyCardWidget.h"
-#include "QEV/UI/Widget/Feedback/FeedbackCardWidget.h"
 #include "QEV/UI/Widget/Streak/StreakCardWidget.h"
 #include "QEV/Util/ParentFeedbackUtils.h"
 #include "Support/AppTest.h"
@@ -152,6 +150,43 @@ TEST_F(HomeTest, AMovedCentreGetsTheUpgradeNoticeOnceAndNoCheckIn)
     Reload();
     EXPECT_FALSE(Cards().contains("CheckIn"));
     EXPECT_FALSE(Shows("We have a new platform"));
+}
+
+TEST_F(HomeTest, HomeComesToRest)
+{
+    SignInAs();
+    Cards();
+    EXPECT_TRUE(RunUntil(FrameLoop::IsIdle));
+    for (const auto* animation : Window()->contentItem()->findChildren<QObject*>()) {
+        if (animation->inherits("QQuickAbstractAnimation"))
+            EXPECT_FALSE(animation->property("running").toBool()) << animation->parent()->metaObject()->className();
+    }
+}
+
+TEST_F(HomeTest, ANewStreakIsCelebratedOnceEvenWhenTheManifestIsLate)
+{
+    ScriptFeed({"attendance_streak"});
+    KeepSignIn("parent@example.com");
+    MarkReleaseNotesSeen();
+    Preferences::SetString("ViewedStreaks", "{corrupt");
+    Backend().AddFault({"trophyDefinitions", FaultMode::Delay, 1, 4});
+    Launch();
+    WaitForHome();
+    EXPECT_TRUE(RunUntil([&] { return Logged("Reporting event dialog_opened"); }));
+    auto* bar = FindOf<Widget::GraduatedBar>();
+    EXPECT_EQ(bar->labelText(), "0");
+    EXPECT_TRUE(RunUntil([&] { return bar->labelText() == "8" && bar->filledSegments() == 3; }));
+    EXPECT_EQ(Preferences::GetString("ViewedStreaks"),
+              R"({"KidsStreaks":{"mia":{"CurrentStreak":8,"HighestStreak":12,)"
+              R"("EarnedTrophies":["attendance_streak-10","attendance_streak-5"]}}})");
+
+    Reload();
+    Cards();
+    EXPECT_EQ(FindOf<Widget::GraduatedBar>()->labelText(), "8");
+    EXPECT_EQ(LogLines().filter("Reporting event new_streak_viewed").size(), 1);
+    EXPECT_FALSE(Shows("to keep your Streak"));
+    Select("leo");
+    EXPECT_TRUE(Sees("Attend a class by 03.19.27 to keep your Streak"));
 }
 
 TEST_F(HomeTest, TheCheckInCardSaysWhenTheClassStarts)

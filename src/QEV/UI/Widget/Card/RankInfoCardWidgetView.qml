@@ -15,7 +15,7 @@ RankInfoCardWidget {
         tapName: qsTr("Open rank and level")
 
         CardLinkRow {
-            caption: qsTr("See how far they have come")
+            caption: qsTr("See the full progress")
             title: root.levelLabel
 
             VRankShield {

@@ -7,8 +7,8 @@ import Velmora.QEV
 Flow {
     id: root
 
-    property list<string> labels
-    property list<int> selected
+    property var labels: []
+    property var selected: []
 
     signal tapped(int index)
 

@@ -96,7 +96,6 @@ GraduatedBar {
 
             required property int index
             property real age: 1
-            property real origin: 0
             readonly property real angle: index * 2.4
 
             color: age < root.gradientStartColorTime ? Theme.white : root.shownColor
@@ -104,7 +103,7 @@ GraduatedBar {
             opacity: 1 - age ** 3
             radius: width / 2
             width: Theme.space4 + index % 3
-            x: origin + Math.cos(angle) * age * Theme.space16
+            x: fill.value * fill.width + (Math.cos(angle) - 0.5) * age * Theme.space16
             y: track.y + (track.height - height) / 2 + Math.sin(angle) * age * Theme.space24
 
             SequentialAnimation {
@@ -113,8 +112,6 @@ GraduatedBar {
                 running: root.pfxRate > 0
 
                 PauseAnimation { duration: 1000 * spark.index / Math.max(8, root.pfxRate) }
-
-                ScriptAction { script: spark.origin = fill.value * fill.width }
 
                 NumberAnimation {
                     duration: 2 * Theme.durationSlow
