@@ -169,7 +169,7 @@ TEST_F(SignInTest, NoSecretIsLoggedReportedOrKeptInThePreferences)
          files.hasNext();)
         written += Files::Read(files.next());
 
-    EXPECT_TRUE(written.contains("SelectedKidId"));
+    EXPECT_TRUE(written.contains("SelectedKidId") && written.contains("sign_in"));
     EXPECT_FALSE(written.contains(QRegularExpression("\\b" + Backend().LastSignInCode() + "\\b")));
     EXPECT_FALSE(written.contains(QRegularExpression(R"(eyJ[\w-]+\.eyJ)"))) << "a web token";
     EXPECT_FALSE(written.contains("key="));

@@ -124,6 +124,16 @@ TEST_F(StartUpTest, VersionsCompareByTheirNumbersAndUnreadableOnesCountAsCurrent
     }
 }
 
+TEST_F(StartUpTest, OnlyTheFirstStartIsAnInstallAndAnUpdate)
+{
+    Launch();
+    EXPECT_EQ(CountEvents("install"), 1);
+    Restart();
+    EXPECT_EQ(CountEvents("launch"), 2);
+    EXPECT_EQ(CountEvents("install"), 1);
+    EXPECT_EQ(CountEvents("version_update"), 1);
+}
+
 TEST_F(StartUpTest, ReleaseNotesShowOnceForAVersion)
 {
     KeepSignIn("parent@example.com");

@@ -1,5 +1,8 @@
 #include "Common/Manager/AnalyticsManager.h"
 
+#include "Common/Analytics/FirebaseAnalyticsDestination.h"
+#include "Common/Analytics/MixpanelAnalyticsDestination.h"
+#include "Common/Manager/CommonNetworkManager.h"
 #include "Platform/Async/Waits.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Log.h"
@@ -22,11 +25,39 @@ void WarnNotInitialized(const QString& call, const QString& consequence = {})
 
 } // namespace
 
-void AnalyticsManager::OnCreated() {}
+void AnalyticsManager::OnCreated()
+{
+    AddDestination(std::make_shared<FirebaseAnalyticsDestination>());
+    AddDestination(std::make_shared<MixpanelAnalyticsDestination>());
+    Start();
+}
 
 void AnalyticsManager::AddDestination(std::shared_ptr<IAnalyticsDestination> destination)
 {
     m_destinations.push_back(std::move(destination));
+}
+
+Task<> AnalyticsManager::Start()
+{
+    co_await WaitUntil(CommonNetworkManager::CommonInstance);
+    const CommonNetworkManager* backend = CommonNetworkManager::CommonInstance();
+    if (!CanCallFA()) {
+        // Firebase may never come up, so this wait must not keep frames running.
+        const TaskSource<> ready;
+        connect(backend, &CommonNetworkManager::firebaseReady, this, [ready] { ready.SetResult(); });
+        co_await ready.GetTask();
+    }
+    m_started = true;
+
+    const auto& environment = backend->CurrentEnvironment();
+    if (!environment) {
+        Log::Error("Failure to initialize AnalyticsManager, EnvironmentConfig was null or missing a "
+                   "CurrentProjectEnvironment");
+        co_return;
+    }
+    for (const auto& destination : m_destinations)
+        destination->Init(*environment);
+    SendQueued();
 }
 
 void AnalyticsManager::SendQueued()
@@ -40,6 +71,12 @@ void AnalyticsManager::SendQueued()
     if (!events.empty())
         Log::Warning(
             Format("[AnalyticsManager] {0} events logged before initialization, all events now sent.", events.size()));
+}
+
+bool AnalyticsManager::CanCallFA()
+{
+    const auto* backend = CommonNetworkManager::CommonInstance();
+    return backend && backend->FirebaseInitialized();
 }
 
 void AnalyticsManager::LogEvent(const QString& name, const NamedProperties& properties)

@@ -7,6 +7,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Device/System.h"
 #include "QEV/Model/Config.h"
+#include "QEV/Util/MessagingUtilities.h"
 
 using namespace Velmora::Common::Manager;
 
@@ -17,6 +18,7 @@ void NetworkManager::OnCreated()
     CommonNetworkManager::OnCreated();
     SetErrorHandler(ShowGenericError);
     SetKickToLoginCallback([this] { KickUserToLogin(true); });
+    Util::MessagingUtilities::InitMessages();
 }
 
 Task<> NetworkManager::InitManager()

@@ -15,6 +15,7 @@
 #include "QEV/UI/Screen/Preload/PreloadScreen.h"
 #include "QEV/Util/CenterUtils.h"
 #include "QEV/Util/GatewayUtils.h"
+#include "QEV/Util/MessagingUtilities.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 #include "QEV/Util/TrophyUtils.h"
 
@@ -75,6 +76,7 @@ Task<> NetworkManager::AfterLoginAsync()
         co_return;
     }
 
+    Util::MessagingUtilities::GetMessagingToken();
     OpenReleaseNotesAfterWelcome();
     TryGetStoreInfo();
     TrophyUtils::FetchTrophyDefinitionManifest();

@@ -9,6 +9,7 @@
 #include "QEV/UI/Screen/Home/HomeScreen.h"
 #include "QEV/UI/Screen/Login/LoginScreen.h"
 #include "QEV/UI/Widget/Navigation/NavLayer.h"
+#include "QEV/Util/MessagingUtilities.h"
 #include "QEV/Util/NavLayerUtils.h"
 #include "QEV/Util/StateUtils.h"
 
@@ -23,10 +24,11 @@ namespace {
 
 bool TryOpenStoredScreen(const AppStateTransitionOption& transition, const StateArguments& optionalData)
 {
-    const ScreenName stored = ScreenName::None;
+    const ScreenName stored = MessagingUtilities::StoredScreenName();
     if (stored == ScreenName::None
         || !StateUtils::TrySwitchStateFromScreenName(stored, "deep_link", transition, optionalData))
         return false;
+    MessagingUtilities::SetStoredScreenName(ScreenName::None);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Log.h"
 #include "QEV/AppState/States.h"
+#include "QEV/Util/AccountUtils.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 
 #include <QMetaEnum>
@@ -86,6 +87,11 @@ bool TrySwitchStateFromScreenName(ScreenName screenName, const QString& navCompo
     if (!route || !route->switchTo) {
         const char* name = QMetaEnum::fromType<ScreenName>().valueToKey(static_cast<int>(screenName));
         Log::Warning(Format("ScreenName {0} does not correspond to a screen state switch.", name));
+        return false;
+    }
+    // The menu hides this entry, but a push message can name it.
+    if (screenName == ScreenName::DevOptions && !AccountUtils::HasDevAccess()) {
+        Log::Warning("The developer options are not open to this account.");
         return false;
     }
     route->switchTo(std::move(transition), std::move(optionalData));

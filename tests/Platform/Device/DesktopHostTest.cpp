@@ -36,7 +36,12 @@ TEST_F(DesktopHostTest, TheFileDialogOffersOnlyPicturesAndGivesThePickedOne)
     // The folder is read on a thread that the manual clock knows nothing of.
     ASSERT_TRUE(RunUntil([&] { return QThread::msleep(5), find("photo.png"); }));
     EXPECT_FALSE(find("notes.txt"));
+    // The list is laid out, and may be filled once more, after its rows first exist.
+    QThread::msleep(100);
+    Advance(0.5);
+    ASSERT_TRUE(find("photo.png"));
     TapAt(CentreOf(find("photo.png")));
+    Frame(2);
     TapAt(CentreOf(find("Open")));
     EXPECT_EQ(Await(pick, 5), QStringList{Device::PicturesPath() + "/photo.png"});
 }
