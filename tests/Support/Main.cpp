@@ -27,7 +27,8 @@ extern "C" const char* __lsan_default_options()
 
 extern "C" const char* __asan_default_options()
 {
-    return "malloc_context_size=12:handle_abort=1:print_legend=0";
+    return "malloc_context_size=10:quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:handle_abort=1:print_"
+           "legend=0";
 }
 
 extern "C" const char* __ubsan_default_options()

@@ -30,18 +30,40 @@ void CollectVisible(QQuickItem* item, QList<QQuickItem*>& items)
         return;
     items.append(item);
     QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children)
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : std::as_const(children))
         CollectVisible(child, items);
+}
+
+QVariant AccessibleProperty(const QQuickItem* item, const char* name)
+{
+    for (const QObject* child : item->children()) {
+        if (!child->isQuickItemType() && child->inherits("QQuickAccessibleAttached"))
+            return child->property(name);
+    }
+    return {};
 }
 
 QString AccessibleName(QQuickItem* item)
 {
-    for (const QObject* child : item->children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child->property("name").toString();
-    }
-    return {};
+    return AccessibleProperty(item, "name").toString();
+}
+
+/// What keeps a control from serving a finger, a keyboard or a screen reader.
+QStringList AccessibilityFaults(QQuickItem* control)
+{
+    constexpr qreal SmallestTarget = 48;
+    QStringList faults;
+    if (AccessibleName(control).isEmpty())
+        faults << "has no accessible name";
+    if (AccessibleProperty(control, "role").toInt() == QAccessible::NoRole)
+        faults << "has no accessible role";
+    if (qRound(control->width()) < SmallestTarget || qRound(control->height()) < SmallestTarget)
+        faults << Format("measures only {0}x{1}", control->width(), control->height());
+    if (!control->activeFocusOnTab())
+        faults << "cannot be reached by keyboard";
+    return faults;
 }
 
 QString TextOf(QQuickItem* item)
@@ -321,6 +343,27 @@ void SceneTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     Frame();
 }
 
+QList<QQuickItem*> SceneTest::Controls()
+{
+    QList<QQuickItem*> controls = VisibleItems();
+    controls.removeIf([](const QQuickItem* item) {
+        const auto kinds = {"QQuickAbstractButton", "QQuickSlider", "QQuickTextInput", "QQuickTextEdit"};
+        return !item->isEnabled()
+               || std::ranges::none_of(kinds, [item](const char* kind) { return item->inherits(kind); });
+    });
+    return controls;
+}
+
+void SceneTest::CheckAccessibility()
+{
+    for (QQuickItem* control : Controls()) {
+        const QStringList faults = AccessibilityFaults(control);
+        EXPECT_TRUE(faults.isEmpty()) << control->metaObject()->className() << " \"" << AccessibleName(control)
+                                      << "\" in " << control->parentItem()->metaObject()->className() << " "
+                                      << faults.join(", ");
+    }
+}
+
 QImage SceneTest::Grab()
 {
     return Window()->grabWindow();
@@ -329,6 +372,8 @@ QImage SceneTest::Grab()
 void SceneTest::Screenshot(const QString& name, double settleSeconds)
 {
     Advance(settleSeconds);
+    SCOPED_TRACE(name.toStdString());
+    CheckAccessibility();
     const QImage picture = Grab();
     QImage blank = picture;
     blank.fill(picture.pixel(0, 0));

@@ -84,8 +84,14 @@ public:
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void Back() { Key(Qt::Key_Escape); }
 
+    /// The enabled buttons, sliders and inputs among the visible items.
+    QList<QQuickItem*> Controls();
+    /// Fails for each of them that lacks an accessible role or name, a target of 48x48 or a place in the tab order.
+    void CheckAccessibility();
+
     QImage Grab();
-    /// Lets fades end, then writes `name`.png into VELMORA_SCREENSHOT_DIR. Fails for a blank picture.
+    /// Lets fades end, checks accessibility, then writes `name`.png into VELMORA_SCREENSHOT_DIR. Fails for a blank
+    /// picture.
     void Screenshot(const QString& name, double settleSeconds = 1.5);
 
 protected:

@@ -36,6 +36,7 @@ InputFieldWidget {
         verticalAlignment: TextInput.AlignVCenter
 
         Accessible.name: root.label
+        Accessible.role: Accessible.EditableText
 
         background: Rectangle {
             border.color: root.outlineColor
