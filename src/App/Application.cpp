@@ -4,6 +4,7 @@
 #include "Platform/Scene/Templates.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -33,6 +34,7 @@ Application::Application(QSize size)
     : Stage({"Velmora.App", "Velmora.QEV", "Velmora.Common", "Velmora.Platform"}, size)
 {
     Window()->setMinimumSize(SmallestWindow);
+    Window()->setIcon(QIcon(":/qt/qml/Velmora/App/velmora-parent.svg"));
 }
 
 void Application::Launch()

@@ -381,6 +381,17 @@ void SceneTest::Screenshot(const QString& name, double settleSeconds)
 
     const QDir folder(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", HomePath()));
     EXPECT_TRUE(picture.save(folder.filePath(name + ".png"))) << "Cannot write " << name;
+
+    // scripts/screenshots reads this list to find templates that are in no picture.
+    QFile shown(folder.filePath(".shown"));
+    ASSERT_TRUE(shown.open(QFile::Append | QFile::Unbuffered));
+    for (const QQuickItem* item : VisibleItems()) {
+        for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
+            static const QRegularExpression screenOrDialog(R"(\w+(Screen|Dialog)$)");
+            if (const auto match = screenOrDialog.match(type->className()); match.hasMatch())
+                shown.write(match.captured().toUtf8() + '\n');
+        }
+    }
 }
 
 } // namespace Velmora::Testing

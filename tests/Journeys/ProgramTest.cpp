@@ -1,0 +1,77 @@
+#include "Platform/Core/AppStatic.h"
+#include "Platform/Data/Json.h"
+#include "Platform/Device/Files.h"
+#include "Platform/Device/Preferences.h"
+#include "Support/AppTest.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <random>
+
+namespace Velmora::Testing {
+namespace {
+
+/// Runs the real program, as a process of its own, in the test's home.
+class ProgramTest : public AppTest {
+protected:
+    void Start(QProcess& process, const QStringList& arguments)
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        // Keeps the program away from the desktop's keychain.
+        variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        process.setProcessEnvironment(variables);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationDirPath() + "/velmora-parent", arguments);
+    }
+};
+
+TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
+{
+    const QString malformed = HomePath() + "/malformed.json";
+    Files::Write(malformed, "{");
+    const std::tuple<QStringList, int, QString> cases[] = {
+        {{"--version"}, 0, "velmora-parent " + QCoreApplication::applicationVersion()},
+        {{"--environment", HomePath() + "/missing.json"}, 1, "missing.json"},
+        {{"--environment", malformed}, 1, "malformed.json"},
+    };
+    for (const auto& [arguments, status, text] : cases) {
+        QProcess process;
+        Start(process, arguments);
+        ASSERT_TRUE(process.waitForFinished());
+        const QString output = process.readAll();
+        EXPECT_EQ(process.exitCode(), status);
+        EXPECT_TRUE(output.contains(text) && output.count('\n') == 1) << output;
+    }
+}
+
+TEST_F(ProgramTest, StartsWholeAfterBeingKilledAtRandomMoments)
+{
+    KeepSignIn("parent@example.com");
+    MarkReleaseNotesSeen();
+    MarkStreaksSeen();
+    const QString environment = HomePath() + "/environment.json";
+    Files::Write(environment, ToJsonText(Backend().EnvironmentSettings()).toUtf8());
+
+    // Replies are what the app writes down, so each run dies shortly after one more of them than the last.
+    std::mt19937 random(1);
+    for (const int requests : {1, 3, 5, 8, 11}) {
+        Backend().ClearRequests();
+        QProcess process;
+        Start(process, {"--environment", environment});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Backend().Requests().size() >= requests; }, 120'000))
+            << QString(process.readAll());
+        QTest::qWait(static_cast<int>(random() % 60));
+        process.kill();
+        process.waitForFinished();
+    }
+
+    ResetAppStatics();
+    Launch();
+    WaitForHome();
+    EXPECT_TRUE(Sees("Attendance streak"));
+    EXPECT_TRUE(Preferences::HasKey("ViewedStreaks"));
+}
+
+} // namespace
+} // namespace Velmora::Testing
