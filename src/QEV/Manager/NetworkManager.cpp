@@ -23,6 +23,9 @@ void NetworkManager::OnCreated()
 
 Task<> NetworkManager::InitManager()
 {
+    // Ends, one way or another, with this step.
+    const TaskSource<> ranksSettled;
+    m_ranksSettled = ranksSettled.GetTask();
     co_await CommonNetworkManager::InitManager();
 
     Common::Util::RanksRetriever retriever([this](const QString& key) { return GetConfigValue(key).StringValue(); });

@@ -104,6 +104,7 @@ private:
     Task<std::optional<QString>> LoadStorageText(QString pathConfigKey);
     Task<OptionalList<std::shared_ptr<Common::Model::VideoContent>>> FetchVideos(Firebase::Query query);
 
+    Task<> m_ranksSettled;
     Task<> m_afterLogout;
 };
 

@@ -107,6 +107,8 @@ Task<bool> NetworkManager::LoadProfileInfoAsync()
 
     CrashAttributes::SetAccount(*account);
     const auto kids = co_await ProfileLoader::LoadKids(user->UserId(), account->Id);
+    // A kept sign-in loads beside the rank list, without which the kids have no rank to report.
+    co_await Outlive(m_ranksSettled);
     if (CurrentUser() != user)
         co_return false;
 
