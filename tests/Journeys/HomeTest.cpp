@@ -152,6 +152,19 @@ TEST_F(HomeTest, AMovedCentreGetsTheUpgradeNoticeOnceAndNoCheckIn)
     EXPECT_FALSE(Shows("We have a new platform"));
 }
 
+TEST_F(HomeTest, CardsReportThemselvesAndLeadOn)
+{
+    ScriptFeed({"rank_up", "timeline", "store", "mail"});
+    SignInAs();
+    Tap("Share photo");
+    Tap("Shop now");
+    EXPECT_TRUE(RunUntil([&] { return host.sharedFiles.size() == 1 && host.openedLinks.size() == 1; }));
+    for (const char* event : {"rank_up_viewed", "share_image", "shop_nav"})
+        EXPECT_EQ(LogLines().filter(QString("Reporting event ") + event).size(), 1) << event;
+    Tap("Open the inbox");
+    EXPECT_TRUE(RunUntil(AppStateManager::IsCurrentState<QEV::AppState::InboxScreenState>));
+}
+
 TEST_F(HomeTest, HomeComesToRest)
 {
     SignInAs();

@@ -74,8 +74,10 @@ void ScrollView::SetHorizontalNormalizedPosition(qreal position)
 bool ScrollView::ScrollBy(QPointF distance)
 {
     const auto move = [this](const char* position, qreal by, qreal range) {
-        const qreal target = std::clamp(Read(position) + by, 0.0, range);
-        return by != 0 && target != Read(position) && m_flickable->setProperty(position, target);
+        const qreal before = Read(position);
+        const qreal target = std::clamp(before + by, 0.0, range);
+        // Read back: a view that keeps to whole pixels never quite reaches an end that lies between two.
+        return by != 0 && target != before && m_flickable->setProperty(position, target) && Read(position) != before;
     };
     const bool movedAcross = move("contentX", distance.x(), Range().width());
     return move("contentY", distance.y(), Range().height() + Read("bottomMargin")) || movedAcross;

@@ -54,6 +54,7 @@ void RankUpCardWidget::Init(const CardPtr&, const SharedData& sharedCardData)
     m_rankName = rank ? rank->DisplayName : QString();
     m_colorCenter = RankConfig::Default().GetRankColorForRank(rank).value_or(Qt::white);
     m_colorBackground = RankConfig::Default().GetSecondaryRankColorForRank(rank).value_or(Qt::white);
+    Util::QevAnalyticUtils::LogRankUpViewed(rank);
 }
 
 void RankUpCardWidget::OnClickAction()
