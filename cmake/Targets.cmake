@@ -88,6 +88,8 @@ function(velmora_add_layer target folder)
     qt_add_library(${target} STATIC ${sources})
     velmora_use_qt(${target})
     target_link_libraries(${target} PUBLIC ${layer_LINKS})
+    # The native code that Qt 6.4 generates for a binding to a list of objects crashes.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target}
         URI Velmora.${folder}
         VERSION 1.0

@@ -34,12 +34,13 @@ TEST_F(DesktopHostTest, TheFileDialogOffersOnlyPicturesAndGivesThePickedOne)
     const auto pick = desktop.PickFiles({}, "image/*", false);
     const auto find = [&](const QString& text) { return FindText(Window()->contentItem(), text); };
     // The folder is read on a thread that the manual clock knows nothing of.
-    ASSERT_TRUE(RunUntil([&] { return QThread::msleep(5), find("photo.png"); }));
-    EXPECT_FALSE(find("notes.txt"));
+    // It may be listed once before the filter applies.
+    ASSERT_TRUE(RunUntil([&] { return QThread::msleep(5), find("photo.png") && !find("notes.txt"); }));
     // The list is laid out, and may be filled once more, after its rows first exist.
     QThread::msleep(100);
     Advance(0.5);
     ASSERT_TRUE(find("photo.png"));
+    EXPECT_FALSE(find("notes.txt"));
     TapAt(CentreOf(find("photo.png")));
     Frame(2);
     TapAt(CentreOf(find("Open")));
