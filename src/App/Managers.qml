@@ -33,6 +33,7 @@ GameInit {
         Prefab { name: "UserAliasManager"; UserAliasManager {} },
         Prefab { name: "NetworkManager"; NetworkManager {} },
         Prefab { name: "FlamelinkManager"; FlamelinkManager {} },
+        Prefab { name: "VideoManager"; VideoManager {} },
         Prefab { name: "ClassSessionRequestManager"; ClassSessionRequestManager {} },
         Prefab { name: "VersionManager"; VersionManagerView {} }
     ]

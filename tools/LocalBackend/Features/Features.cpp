@@ -10,7 +10,9 @@ Feature Content();
 Feature HomeFeed();
 Feature Lookups();
 Feature Ranks();
+Feature Timeline();
 Feature Trophies();
+Feature VideoLibrary();
 
 namespace {
 
@@ -18,9 +20,11 @@ namespace {
 constexpr std::array AllFeatures{
     Ranks, // the CMS's chain of ranks and levels
     Content, // remote config, release notes, shop, loading messages, video clips
+    VideoLibrary, // the library's categories and the getting-started list
     Accounts, // centres, programmes, accounts and kids
     Attendances, // past classes, streaks and the latest photo
     HomeFeed, // the feed, the next class with its check-in, and class ratings
+    Timeline, // events and photos, derived from the classes attended
     Trophies, // definitions, and what each kid has earned
     Challenges, // the monthly challenge
     Lookups, // the staff PIN, and the lookups of the other apps

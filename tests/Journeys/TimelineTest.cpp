@@ -1,0 +1,178 @@
+#include "Common/Manager/CacheManager.h"
+#include "Common/Util/TimelineUtils.h"
+#include "Platform/Data/Json.h"
+#include "Platform/Device/Files.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Device/Preferences.h"
+#include "Platform/Scene/Scrolling/ScrollView.h"
+#include "QEV/Manager/DataManager.h"
+#include "QEV/UI/Dialog/Timeline/ImageGroupViewerDialog.h"
+#include "QEV/UI/Widget/Timeline/NestedScrollRectInner.h"
+#include "QEV/UI/Widget/Timeline/TimelineItemContent.h"
+#include "QEV/Util/Timeline/TimelineItems.h"
+#include "Support/AppTest.h"
+
+#include <QFile>
+
+namespace Velmora::Testing {
+
+namespace {
+
+using namespace QEV::UI::Widget;
+using namespace QEV::Util;
+using LocalBackend::FaultMode;
+
+constexpr auto Fetch = "apiMemberFetchKidTimeline";
+
+class TimelineTest : public AppTest {
+protected:
+    static QString CacheFile()
+    {
+        return Common::Manager::CacheManager::Instance()->CachePath() + "/timeline-events_mia";
+    }
+    TimelineEventCache::EventList Load() { return Await(TimelineEventCache::LoadFromCacheOrDownload("mia")); }
+    ScrollView* List() { return FindAllOf<ScrollView>().last(); }
+};
+
+TEST(TimelineItemsTest, PhotosAreListedByTheirTags)
+{
+    const auto tags = [](const QString& kid, const QStringList& names) { return Value{{kid, names}}; };
+    const std::pair<ValueList, std::vector<size_t>> cases[] = {
+        {{tags("mia", {}), tags("mia", {"FirstClass"}), Value(), Value()}, {1, 1, 1, 1}},
+        {{Value(), tags("mia", {}), Value(), Value()}, {1, 3}},
+        {{tags("mia", {"CoachAward"}), tags("leo", {})}, {}},
+        {{Value{{"mia", ValueList()}, {"leo", ValueList()}}, Value()}, {1, 1, 1}},
+    };
+    for (const auto& [photoTags, expected] : cases) {
+        ValueList photos;
+        for (const Value& childTags : photoTags)
+            photos << Value{{"childTags", childTags}};
+        const auto event = Common::Util::TimelineUtils::CreateModel({{"type", "attendance"}, {"photos", photos}});
+        std::vector<size_t> sizes;
+        for (const auto& item : TimelineItems::ConvertEventsToItems({event}, "mia"))
+            sizes.push_back(item.ClassPhotos.size());
+        EXPECT_EQ(sizes, expected);
+    }
+}
+
+TEST_F(TimelineTest, TheCacheFileHasItsFormatAndOutlastsFailedFetches)
+{
+    SignInAs();
+    const size_t count = Load().size();
+    const QByteArray bytes = Files::Read(CacheFile());
+    const qsizetype length = bytes.size() - 3;
+    EXPECT_EQ(bytes.left(3), QByteArray() + char(length | 0x80) + char(length >> 7 | 0x80) + char(length >> 14));
+    EXPECT_TRUE(
+        bytes.mid(3).startsWith("[\n  {\n    \"TimelineEventType\": 0,\n    \"Timestamp\": {\n      \"_seconds\": "));
+    Load();
+    EXPECT_EQ(Backend().Requests(Fetch).size(), 1);
+
+    for (const QByteArray& damaged : {QByteArray(), bytes.chopped(1), QByteArray("\x02{}")}) {
+        TimelineEventCache::ClearCache("mia");
+        Files::Write(CacheFile(), damaged);
+        EXPECT_EQ(Load().size(), count);
+        EXPECT_EQ(Files::Read(CacheFile()), bytes);
+    }
+
+    Backend().AddFault({Fetch, FaultMode::Http500});
+    for (int restart = 0; restart < 2; ++restart) {
+        Restart();
+        WaitForHome();
+        EXPECT_EQ(Load().size(), count);
+        Advance(0.5);
+        EXPECT_EQ(Files::Read(CacheFile()), bytes);
+    }
+}
+
+TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
+{
+    SignInAs();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award for Perseverance!"));
+    EXPECT_TRUE(Sees("Milestones Achieved"));
+    EXPECT_TRUE(Sees("You're now at Level 2. Keep it up, Mia!"));
+    ASSERT_TRUE(RunUntil([&] { return !FindOf<TimelineImage>()->loading(); }));
+
+    const QString album = Device::PicturesPath() + "/Velmora";
+    Files::Write(album, "in the way");
+    Tap("Save photo");
+    Advance(0.5);
+    EXPECT_FALSE(Shows("Photo saved"));
+    Files::Remove(album);
+    Tap("Save photo");
+    ASSERT_TRUE(Sees("Photo saved"));
+    EXPECT_TRUE(QFile::exists(album + "/Velmora_03-15-2027_mia-photo-0.png"));
+    Tap("Share photo");
+    EXPECT_TRUE(RunUntil([&] { return host.sharedFiles.size() == 1; }));
+
+    Tap("Awards");
+    EXPECT_EQ(Preferences::GetInt("TimelineFilterAwards", 1), 0);
+    List()->SetContentY(0);
+    Drag({200, 250}, {200, 650});
+    EXPECT_TRUE(RunUntil([&] { return Backend().Requests(Fetch).size() == 2; }));
+
+    ASSERT_TRUE(Sees("+4"));
+    Tap("View all photos");
+    EXPECT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
+}
+
+TEST_F(TimelineTest, ALongTimelineReusesItsRowsAndASlowLoadLosesToTheNextKid)
+{
+    SignInAs("large@example.com");
+    auto* session = QEV::Manager::DataManager::Instance();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("Coach award"));
+    Advance(1);
+    const auto rows = FindAllOf<TimelineItemContent>();
+    for (int step = 0; step < 6; ++step) {
+        List()->ScrollBy({0, 900});
+        Frame(3);
+    }
+    EXPECT_THAT(FindAllOf<TimelineItemContent>(), testing::UnorderedElementsAreArray(rows));
+    EXPECT_EQ(rows.size(), 8);
+    EXPECT_GT(List()->ContentY(), 5000);
+
+    Backend().AddFault({Fetch, FaultMode::Delay, 1, 1});
+    session->SetCurrentKid(session->AccountKids()->at(1));
+    Frame(3);
+    session->SetCurrentKid(session->AccountKids()->back());
+    Advance(2);
+    EXPECT_TRUE(Shows("No moments yet"));
+    EXPECT_FALSE(FindOf<TimelineItemContent>());
+}
+
+TEST_F(TimelineTest, ALatePictureDoesNotLandOnARecycledRow)
+{
+    Launch();
+    const auto photo = [&](const char* name) {
+        return Common::Model::ClassPhoto::FromMap(
+            {{"defaultUrlKey", "large"}, {"urls", {{"large", QString(Backend().Origin() + "/pictures/" + name)}}}});
+    };
+    auto* view = Show<TimelineImage>("TimelineImageView {}");
+    Backend().AddFault({"pictures", FaultMode::Delay, 1, 1});
+    const auto slow = view->Init(photo("photo-jump-0-0-40-30.jpg"));
+    Frame(2);
+    view->Init(photo("photo-jump-0-0-80-60.jpg"));
+    Await(slow);
+    EXPECT_EQ(view->img().width(), 80);
+}
+
+TEST_F(TimelineTest, ADragGoesToTheViewAlongWhoseAxisItStarts)
+{
+    auto* outer = Show<ScrollView>(R"(VScrollView { anchors.fill: parent
+        NestedScrollRectInner { id: inner; height: 2000; flickable: flick
+            Flickable { id: flick; anchors.fill: parent; contentWidth: 2000; interactive: inner.interactive
+                flickableDirection: Flickable.HorizontalFlick } } })");
+    const auto* inner = FindOf<NestedScrollRectInner>();
+    Drag({250, 600}, {200, 300});
+    const double scrolled = outer->ContentY();
+    EXPECT_GT(scrolled, 100);
+    EXPECT_EQ(inner->HorizontalNormalizedPosition(), 0);
+    Drag({300, 600}, {60, 400});
+    EXPECT_EQ(outer->ContentY(), scrolled);
+    EXPECT_GT(inner->HorizontalNormalizedPosition(), 0);
+}
+
+} // namespace
+
+} // namespace Velmora::Testing

@@ -1,0 +1,168 @@
+#include "Common/Vimeo/VimeoApi.h"
+#include "Common/Vimeo/VimeoVideo.h"
+#include "Platform/Device/Display.h"
+#include "Platform/Device/MuteSwitch.h"
+#include "Platform/Device/Preferences.h"
+#include "Platform/Environment/Environment.h"
+#include "QEV/UI/Widget/Video/VideoWidget.h"
+#include "Support/VideoTest.h"
+
+namespace Velmora::Testing {
+
+namespace {
+
+using LocalBackend::FaultMode;
+using namespace QEV::Util::VideoUtils;
+
+constexpr auto StepOne = "Step 1 - Welcome to Velmora";
+
+class VideosTest : public VideoTest {
+protected:
+    QStringList VideoEvents()
+    {
+        Frame();
+        Skip(70);
+        Frame(3);
+        QStringList names;
+        for (const Value& event : Backend().Events()) {
+            if (event["name"].AsString().startsWith("video_"))
+                names << event["name"].AsString();
+        }
+        return names;
+    }
+
+    bool PlayerCloses()
+    {
+        return WatchUntil([&] { return !FindOf<PlayerDialog>(); });
+    }
+    static bool IsLandscape()
+    {
+        return Device::Display::Instance().GetOrientation() == Device::Orientation::LandscapeLeft;
+    }
+};
+
+TEST(VimeoVideoTest, ChoosesTheHighestFileThatFitsElseTheSmallest)
+{
+    const std::pair<std::vector<int>, QString> cases[]
+        = {{{360, 1080, 720}, "720"}, {{1080, 360, 540}, "540"}, {{1080, 2160}, "1080"}, {{}, ""}};
+    for (const auto& [heights, expected] : cases) {
+        ValueList files{Value{{"quality", "hls"}, {"link", "stream"}}};
+        for (const int height : heights)
+            files << Value{{"height", height}, {"link", QString::number(height)}};
+        const Common::Vimeo::VimeoVideo video(Value{{"name", "Hops"}, {"uri", "/videos/12"}, {"files", files}});
+        EXPECT_EQ(video.GetVideoFileUrlByResolution(Common::Vimeo::StreamingResolution::x720p_HD), expected);
+        EXPECT_EQ(video.hlsUrl, "stream");
+        EXPECT_EQ(video.name, "Hops (12)");
+    }
+    EXPECT_TRUE(Common::Vimeo::VimeoApi::GetVideoFileRequestPath("../me?x").startsWith("/videos/..%2Fme%3Fx?"));
+}
+
+TEST_F(VideosTest, AVideoPlaysToItsEndIsMarkedAndPlaysAgainOffline)
+{
+    SignInAs();
+    Device::MuteSwitch::Instance().SetMuted(true);
+    VideoPlayer* player = Play("Watch the getting-started videos");
+    EXPECT_TRUE(IsLandscape());
+    Tap("Your phone is muted. Tap to dismiss.");
+    TapControl("Pause");
+    EXPECT_FALSE(player->IsPlaying());
+    Advance(3.6);
+    EXPECT_EQ(FindOf<PlayerDialog>()->controlsAlpha(), 0);
+
+    FindOf<PlayerDialog>()->OnSliderChanged(6);
+    ASSERT_TRUE(WatchUntil([&] { return std::abs(player->CurrentTime() - 6) < 0.5; }));
+    TapControl("Forward 5 seconds");
+    ASSERT_TRUE(WatchUntil([&] { return player->CurrentTime() > 10; }));
+    TapControl("Play");
+    ASSERT_TRUE(PlayerCloses());
+    EXPECT_FALSE(IsLandscape());
+    EXPECT_TRUE(Sees("Watched"));
+    EXPECT_EQ(Preferences::GetString("WatchedVideos"), "video-9001");
+    EXPECT_EQ(VideoEvents(), QStringList({"video_started", "video_paused", "video_started", "video_completed",
+                                          "video_player_closed"}));
+
+    Backend().Stop();
+    Play(StepOne);
+    EXPECT_FALSE(Shows("Your phone is muted"));
+    Back();
+    EXPECT_TRUE(PlayerCloses());
+}
+
+TEST_F(VideosTest, AFailedLoadIsShownAndClosingIsSafeAtAnyMoment)
+{
+    SignInAs();
+    OpenLibrary();
+    Tap("Jump and Throw");
+    Backend().AddFault({"videos", FaultMode::Http500, 1});
+    Tap("Hurdle Hops");
+    ASSERT_TRUE(Sees("Error: LoadFailed"));
+    Tap("Close");
+    ASSERT_TRUE(PlayerCloses());
+    EXPECT_EQ(VideoEvents(), QStringList{"video_player_closed"});
+
+    for (const int frames : {1, 3, 12, 16, 40}) {
+        Tap("Hurdle Hops");
+        Frame(frames);
+        Back();
+        ASSERT_TRUE(PlayerCloses()) << frames;
+        EXPECT_FALSE(IsLandscape()) << frames;
+    }
+    Back();
+    EXPECT_TRUE(Sees("What would you like to work on?"));
+}
+
+TEST_F(VideosTest, TheInlineWidgetPlaysVimeoOnRequestAndRefusesFileLinks)
+{
+    using Widget = QEV::UI::Widget::VideoWidget;
+    SignInAs();
+    auto* widget = Show<Widget>("VideoWidgetView { width: 320 }");
+    widget->Init("https://vimeo.com/9002", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return widget->LoadState() == Widget::VideoLoadState::Loaded; }));
+    EXPECT_TRUE(Backend().Requests("videos").isEmpty());
+    widget->PlayBestUrl();
+    EXPECT_TRUE(WatchUntil([&] { return widget->staticOverlay(); }));
+
+    widget->Data = {"file:///etc/hostname", VideoItem::VideoUrlType::Direct};
+    widget->TryFindBestUrl();
+    EXPECT_TRUE(RunUntil([&] { return widget->errorOverlay(); }));
+}
+
+TEST_F(VideosTest, TheYouTubeLookupPrefers720p)
+{
+    Launch();
+    Backend().Operations().Serve("GET", "/get_video_info", "youtube", [](auto&, const auto& request) {
+        const bool known = request.url.query().startsWith("video_id=abc&");
+        const QByteArray streams = "quality=small&url=low,quality=HD720&url=high,quality=medium&url=middle";
+        return LocalBackend::Response::File(
+            request, "text/plain",
+            known ? QByteArray("url_encoded_fmt_stream_map=" + streams.toPercentEncoding()) : QByteArray("status=fail"),
+            StartTime());
+    });
+    Value settings = Environment::Settings();
+    settings.Set("youtubeUrl", Backend().Origin());
+    Environment::Set(settings);
+    EXPECT_EQ(Await(TryFindBestUrl({"https://example.com/watch?v=abc"})), "high");
+    EXPECT_EQ(Await(TryFindBestUrl({"https://example.com/other"})), "");
+    EXPECT_TRUE(Logged("No adaptive_fmts returned"));
+}
+
+TEST_F(VideosTest, ThePictureMoves)
+{
+    if (qEnvironmentVariable("VELMORA_TEST_PLATFORM") != "xcb")
+        GTEST_SKIP() << "Video is only drawn in a real window";
+    SignInAs();
+    OpenGettingStarted();
+    const VideoPlayer* player = Play(StepOne);
+    Advance(4);
+    ASSERT_EQ(FindOf<PlayerDialog>()->controlsAlpha(), 0);
+    const QImage first = Grab();
+    const double time = player->CurrentTime();
+    ASSERT_TRUE(WatchUntil([&] { return player->CurrentTime() > time + 0.5; }));
+    EXPECT_TRUE(Grab() != first);
+    FindOf<PlayerDialog>()->ShowControls();
+    Screenshot("video-playing", 0.6);
+}
+
+} // namespace
+
+} // namespace Velmora::Testing

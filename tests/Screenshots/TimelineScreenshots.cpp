@@ -1,0 +1,65 @@
+#include "Platform/Core/Format.h"
+#include "Platform/Device/MuteSwitch.h"
+#include "Platform/Scene/Scrolling/ScrollView.h"
+#include "QEV/Manager/DataManager.h"
+#include "Support/VideoTest.h"
+
+namespace Velmora::Testing {
+
+namespace {
+
+using LocalBackend::FaultMode;
+using TimelineScreenshots = VideoTest;
+
+TEST_F(TimelineScreenshots, Timeline)
+{
+    SignInAs();
+    Tap("Timeline");
+    Tap("View all photos");
+    Screenshot("timeline-viewer", 0.6);
+    Tap("Close");
+    Advance(0.5);
+    ScrollView* list = FindAllOf<ScrollView>().last();
+    int page = 0;
+    for (const int y : {0, 620, 1230, 2100, 3950}) {
+        list->SetContentY(y);
+        Screenshot(Format("timeline-{0}", ++page), 0.3);
+    }
+
+    auto* session = QEV::Manager::DataManager::Instance();
+    Backend().AddFault({"pictures", FaultMode::Http500});
+    session->SetCurrentKid(session->AccountKids()->at(1));
+    Screenshot("timeline-photo-failed", 1);
+    Backend().Operations().Function("apiMemberFetchKidTimeline",
+                                    [](const auto&) { return Value{{"events", ValueList()}}; });
+    session->SetCurrentKid(session->AccountKids()->at(2));
+    Screenshot("timeline-empty", 1);
+}
+
+TEST_F(TimelineScreenshots, Videos)
+{
+    SignInAs();
+    OpenGettingStarted();
+    Screenshot("video-getting-started", 2);
+    OpenLibrary();
+    Screenshot("video-library");
+    Tap("Jump and Throw");
+    Screenshot("video-category");
+
+    Backend().AddFault({"videos", FaultMode::Delay, 1, 2});
+    Tap("Aim and Throw");
+    Screenshot("video-player-loading", 1);
+    Back();
+    Backend().AddFault({"videos", FaultMode::Http500, 1});
+    Tap("Hurdle Hops");
+    Screenshot("video-player-failed", 1);
+    Back();
+    Device::MuteSwitch::Instance().SetMuted(true);
+    Play("Jump and Stick");
+    TapControl("Pause");
+    Screenshot("video-player", 0.3);
+}
+
+} // namespace
+
+} // namespace Velmora::Testing
