@@ -7,6 +7,7 @@ Feature Accounts();
 Feature Attendances();
 Feature Challenges();
 Feature Content();
+Feature Focus();
 Feature HomeFeed();
 Feature Lookups();
 Feature Ranks();
@@ -25,6 +26,7 @@ constexpr std::array AllFeatures{
     Attendances, // past classes, streaks and the latest photo
     HomeFeed, // the feed, the next class with its check-in, and class ratings
     Timeline, // events and photos, derived from the classes attended
+    Focus,       // the monthly focus, its activities and their surveys
     Trophies, // definitions, and what each kid has earned
     Challenges, // the monthly challenge
     Lookups, // the staff PIN, and the lookups of the other apps

@@ -1,0 +1,4 @@
+#include "QEV/UI/Screen/Focus/AchievementScreen.h"
+
+
+#include "moc_AchievementScreen.cpp"
