@@ -26,7 +26,8 @@ protected:
     QQuickItem* Control(const QString& text)
     {
         const QList<QQuickItem*> controls = Controls();
-        const auto found = std::ranges::find(controls, text, [](QQuickItem* item) { return item->property("text").toString(); });
+        const auto found
+            = std::ranges::find(controls, text, [](QQuickItem* item) { return item->property("text").toString(); });
         return found == controls.end() ? nullptr : *found;
     }
 

@@ -26,7 +26,7 @@ constexpr std::array AllFeatures{
     Attendances, // past classes, streaks and the latest photo
     HomeFeed, // the feed, the next class with its check-in, and class ratings
     Timeline, // events and photos, derived from the classes attended
-    Focus,       // the monthly focus, its activities and their surveys
+    Focus, // the monthly focus, its activities and their surveys
     Trophies, // definitions, and what each kid has earned
     Challenges, // the monthly challenge
     Lookups, // the staff PIN, and the lookups of the other apps

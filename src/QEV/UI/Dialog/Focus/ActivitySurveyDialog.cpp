@@ -77,7 +77,8 @@ Task<> ActivitySurveyDialog::SubmitSurvey()
     if (reply && !reply->Errors.isEmpty())
         Log::Warning(reply->Errors.join(','));
     if (!reply || !reply->Succeeded()
-        || !(HasId(reply->Data->submitHomeworkActivityCompletion) || HasId(reply->Data->submitInClassActivityCompletion))) {
+        || !(HasId(reply->Data->submitHomeworkActivityCompletion)
+             || HasId(reply->Data->submitInClassActivityCompletion))) {
         SetSubmissionState(SurveySubmissionStatus::Failed);
         co_return;
     }

@@ -1,6 +1,5 @@
 #include "QEV/UI/Dialog/Focus/FocusDescriptionDialog.h"
 
-
 namespace Velmora::QEV::UI::Dialog {
 
 void FocusDescriptionDialog::Init(const QString& title, const QString& message)

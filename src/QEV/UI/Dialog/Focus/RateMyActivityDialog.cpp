@@ -29,12 +29,13 @@ void RateMyActivityDialog::BuildPopIn()
 
     const double hornStep = m_hornScaleDuration / 2;
     m_popInSeq.Kill();
-    m_popInSeq
-        = Tweens::Sequence(this)
-              .Append(Tweens::Scale(m_horn, 1.2, hornStep).SetEase(QEasingCurve::OutCubic))
-              .Append(Tweens::Scale(m_horn, 1, hornStep).SetEase(QEasingCurve::OutElastic))
-              .Insert(0.9 * hornStep, Tweens::Scale(m_confetti, 1.1, m_confettiTweenDuration).SetEase(QEasingCurve::OutElastic))
-              .Insert(0.9 * hornStep, Tweens::Fade(m_confetti, 1, m_confettiTweenDuration).SetEase(QEasingCurve::OutCubic));
+    m_popInSeq = Tweens::Sequence(this)
+                     .Append(Tweens::Scale(m_horn, 1.2, hornStep).SetEase(QEasingCurve::OutCubic))
+                     .Append(Tweens::Scale(m_horn, 1, hornStep).SetEase(QEasingCurve::OutElastic))
+                     .Insert(0.9 * hornStep,
+                             Tweens::Scale(m_confetti, 1.1, m_confettiTweenDuration).SetEase(QEasingCurve::OutElastic))
+                     .Insert(0.9 * hornStep,
+                             Tweens::Fade(m_confetti, 1, m_confettiTweenDuration).SetEase(QEasingCurve::OutCubic));
     m_popInSeq.Pause();
 }
 

@@ -1,4 +1,3 @@
 #include "QEV/UI/Screen/Focus/AchievementScreen.h"
 
-
 #include "moc_AchievementScreen.cpp"

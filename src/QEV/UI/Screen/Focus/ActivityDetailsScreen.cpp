@@ -22,9 +22,9 @@ void ActivityDetailsScreen::Activate(Common::App::AbstractAppState* state)
     m_activityState = state->Argument<Model::ActivityState>("activityState").value_or(m_activityState);
     m_noActivityData = !m_activity;
 
-    const QString heading = m_activity
-                                ? Format("<b>Week {0}</b>: {1}", m_activity->WeekIndex, m_activity->GetTypeDisplayName())
-                                : QString("Activity Details");
+    const QString heading
+        = m_activity ? Format("<b>Week {0}</b>: {1}", m_activity->WeekIndex, m_activity->GetTypeDisplayName())
+                     : QString("Activity Details");
     NavLayerUtils::QueueNewScreenEvent(heading, Model::ScreenName::ActivityDetails, {}, HeaderState::TitleWithBack);
     NavLayerUtils::QueueToggleNavLayerEvent(true, false);
     if (!m_activity) {

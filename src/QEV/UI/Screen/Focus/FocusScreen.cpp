@@ -190,7 +190,10 @@ void FocusScreen::SetupWeeks(const Model::MonthlyFocus& focus)
     QStringList labels;
     const auto pages = m_feedContainer->CreateFeeds(weeks, true);
     for (int week = 1; week <= weeks; ++week) {
-        labels << Format("Week {0}: {1}", week, week == current ? "In Progress" : week < current ? "Complete" : "Upcoming");
+        labels << Format("Week {0}: {1}", week,
+                         week == current  ? "In Progress"
+                         : week < current ? "Complete"
+                                          : "Upcoming");
         CreateActivityWidgets(focus, focus.WeeklyContent[week - 1], pages[week - 1]->Content());
     }
     m_weekLabels = labels;

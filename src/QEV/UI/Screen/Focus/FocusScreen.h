@@ -75,7 +75,8 @@ private:
     void SetImage();
     void SetupHeader(const Model::MonthlyFocus& focus);
     void SetupWeeks(const Model::MonthlyFocus& focus);
-    void CreateActivityWidgets(const Model::MonthlyFocus& focus, const Model::FocusWeeklyContent& week, QQuickItem* page);
+    void CreateActivityWidgets(const Model::MonthlyFocus& focus, const Model::FocusWeeklyContent& week,
+                               QQuickItem* page);
     void SetRouteToParent(bool route);
 
     Model::MonthlyFocusList m_focuses;

@@ -56,7 +56,8 @@ void MultipleChoiceAnswerInputWidget::Init(const Model::AnswerComponent& compone
         auto* option = Instantiate<MultipleChoiceAnswerOption>(m_optionPrefab, m_answersContainer);
         option->Init(choice, index++, exclusive, selectedText == choice.Text, locked);
         if (exclusive)
-            connect(option, &MultipleChoiceAnswerOption::choosing, this, &MultipleChoiceAnswerInputWidget::SwitchAllOff);
+            connect(option, &MultipleChoiceAnswerOption::choosing, this,
+                    &MultipleChoiceAnswerInputWidget::SwitchAllOff);
     }
 }
 

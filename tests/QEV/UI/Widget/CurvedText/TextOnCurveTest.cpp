@@ -11,9 +11,8 @@ using TextOnCircleTest = SceneTest;
 TEST_F(TextOnCircleTest, LettersFollowTheArcAndItsSettings)
 {
     auto* label = Show<QEV::UI::Widget::TextOnCircle>(R"(TextOnCircleView { text: "HHHH"; radius: 100 })");
-    const auto place = [&](int index) {
-        return label->glyphs()[index].toMap()["matrix"].value<QMatrix4x4>().map(QPointF());
-    };
+    const auto place
+        = [&](int index) { return label->glyphs()[index].toMap()["matrix"].value<QMatrix4x4>().map(QPointF()); };
     const auto degrees = [&](int index) { return qRadiansToDegrees(std::atan2(place(index).y(), place(index).x())); };
 
     // The middles of the outer letters are three quarters of the text apart.
