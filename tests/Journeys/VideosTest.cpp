@@ -63,7 +63,9 @@ TEST_F(VideosTest, AVideoPlaysToItsEndIsMarkedAndPlaysAgainOffline)
     Device::MuteSwitch::Instance().SetMuted(true);
     VideoPlayer* player = Play("Watch the getting-started videos");
     EXPECT_TRUE(IsLandscape());
+    player->Pause();
     Tap("Your phone is muted. Tap to dismiss.");
+    player->Play();
     TapControl("Pause");
     EXPECT_FALSE(player->IsPlaying());
     Advance(3.6);
@@ -152,12 +154,15 @@ TEST_F(VideosTest, ThePictureMoves)
         GTEST_SKIP() << "Video is only drawn in a real window";
     SignInAs();
     OpenGettingStarted();
-    const VideoPlayer* player = Play(StepOne);
+    VideoPlayer* player = Play(StepOne);
+    player->Pause();
     Advance(4);
     ASSERT_EQ(FindOf<PlayerDialog>()->controlsAlpha(), 0);
     const QImage first = Grab();
     const double time = player->CurrentTime();
+    player->Play();
     ASSERT_TRUE(WatchUntil([&] { return player->CurrentTime() > time + 0.5; }));
+    player->Pause();
     EXPECT_TRUE(Grab() != first);
     FindOf<PlayerDialog>()->ShowControls();
     Screenshot("video-playing", 0.6);

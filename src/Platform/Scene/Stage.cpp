@@ -45,8 +45,13 @@ Stage::Stage(QStringList modules, QSize size)
         m_root->setSize(m_window->size());
         Device::Display::Instance().SetSize(m_window->size());
     };
-    connect(&Device::Display::Instance(), &Device::Display::orientationChanged, this,
-            [this] { m_window->resize(m_window->size().transposed()); });
+    connect(&Device::Display::Instance(), &Device::Display::orientationChanged, this, [this, turned = false]() mutable {
+        // A window that is already wide stays as it is.
+        const bool landscape = Device::Display::Instance().GetOrientation() != Device::Orientation::Portrait;
+        const bool turn = landscape && m_window->height() > m_window->width();
+        if (std::exchange(turned, turn) != turn)
+            m_window->resize(m_window->size().transposed());
+    });
     connect(Window(), &QWindow::widthChanged, m_root, fitRoot);
     connect(Window(), &QWindow::heightChanged, m_root, fitRoot);
     connect(Window(), &QWindow::windowStateChanged, this,

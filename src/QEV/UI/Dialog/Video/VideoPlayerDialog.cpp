@@ -179,8 +179,11 @@ void VideoPlayerDialog::OnPlayerEvent(VideoPlayer::EventType eventType, VideoPla
         CloseDialog();
         return;
     }
-    if (eventType == Error)
+    if (eventType == Error) {
         m_txtError = "Error: " + VideoPlayer::ErrorName(errorCode);
+        // The screen will not turn any more, so the message stands upright.
+        m_rotated = false;
+    }
     if (eventType == Error || eventType == FirstFrameReady)
         m_imgThumbnail = QImage();
     m_loader->SetLoading(eventType == Stalled || eventType == StartedBuffering);
