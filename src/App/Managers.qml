@@ -28,6 +28,7 @@ GameInit {
         Prefab { name: "AudioManager"; AudioManagerView {} },
         Prefab { name: "AppStartupManager"; AppStartupManager {} },
         Prefab { name: "CacheManager"; CacheManager {} },
+        Prefab { name: "DataLayerManager"; DataLayerManager {} },
         Prefab { name: "MemoryManager"; MemoryManager {} },
         Prefab { name: "DataManager"; DataManager {} },
         Prefab { name: "UserAliasManager"; UserAliasManager {} },

@@ -2,6 +2,7 @@
 #include "Common/Manager/GlassPaneManager.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Dialog/ExitAppDialog.h"
+#include "Common/UI/Dialog/FirebaseInitializationErrorDialog.h"
 #include "Common/UI/Dialog/GetHelpDialog.h"
 #include "Common/UI/Dialog/NetworkCommDialog.h"
 #include "Common/UI/Dialog/NotificationDialog.h"
@@ -53,6 +54,8 @@ TEST_F(ShellScreenshots, Dialogs)
     shoot("shell-busy");
     DialogManager::QueueDialog<ExitAppDialog>();
     shoot("shell-exit");
+    DialogManager::QueueDialog<FirebaseInitializationErrorDialog>();
+    shoot("shell-start-error");
 }
 
 } // namespace

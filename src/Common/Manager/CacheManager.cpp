@@ -26,6 +26,13 @@ int Sum(const CacheManager::TrackedCaches& caches, int (ITrackedCache::*measure)
 
 } // namespace
 
+CacheManager& CacheManager::Require()
+{
+    if (!Instance())
+        throw std::logic_error("The cache manager has not been started.");
+    return *Instance();
+}
+
 Task<> CacheManager::InitManager()
 {
     if (m_pathType != CacheDataPathType::Persistant && m_pathType != CacheDataPathType::Runtime)

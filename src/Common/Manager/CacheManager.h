@@ -33,6 +33,9 @@ public:
     static constexpr int MaxTotalCacheSize = 104'857'600;
     static constexpr auto CacheSubDirectory = "/cache";
 
+    /// Throws `std::logic_error` while there is no cache manager.
+    static CacheManager& Require();
+
     Task<> InitManager() override;
 
     /// The cache folder, without a trailing separator and created when missing. Empty when its root is not set.

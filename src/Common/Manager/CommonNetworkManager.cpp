@@ -1,6 +1,7 @@
 #include "Common/Manager/CommonNetworkManager.h"
 
 #include "Common/Manager/BacktraceManager.h"
+#include "Common/Manager/FirebaseAccess.h"
 #include "Common/Manager/UserAliasManager.h"
 #include "Common/Model/CommonConfig.h"
 #include "Platform/Async/Waits.h"
@@ -80,15 +81,12 @@ Task<> CommonNetworkManager::InitManager()
 {
     SetupProjectEnvironment();
 
-    const Firebase::DependencyStatus dependencyStatus = Firebase::CheckDependencies();
-    if (dependencyStatus == Firebase::DependencyStatus::Available) {
+    if (FirebaseAccess::DependenciesAreAvailable()) {
         m_firebaseInitialized = co_await InitializeFirebase();
         m_firebaseInitAttempted = true;
         AfterRemoteConfigLoaded();
         if (m_firebaseInitialized)
             emit firebaseReady();
-    } else {
-        Log::Error("Could not resolve all Firebase dependencies: " + ToString(dependencyStatus));
     }
     co_await EndOfFrame();
 }
@@ -127,18 +125,10 @@ Task<bool> CommonNetworkManager::InitializeFirebase()
 
 Firebase::App* CommonNetworkManager::GetFirebaseApp() const
 {
-    if (!m_currentEnvironment) {
-        Log::Warning("Firebase environment not defined. Using default environment.");
-        return Firebase::App::DefaultInstance();
-    }
-
+    if (!m_currentEnvironment)
+        return FirebaseAccess::DefaultApp();
     const Firebase::AppOptions& options = m_currentEnvironment->firebaseConfig;
-    Firebase::App* app = Firebase::App::Create(options, options.projectId);
-    if (app->Options().apiKey != options.apiKey) {
-        Log::Error("The API key we used to create the FirebaseApp did not match the created app's API key and is "
-                   "probably using the default project. Do you have a typo?");
-    }
-    return app;
+    return FirebaseAccess::CreateApp(options, options.projectId);
 }
 
 Firebase::App& CommonNetworkManager::RequireApp() const

@@ -2,24 +2,19 @@
 
 #include "Common/Manager/CommonNetworkManager.h"
 
+#include "Common/DataLayer/DataManagerUtils.h"
+#include "Common/Manager/FirebaseAccess.h"
 #include "Common/Manager/UserAliasManager.h"
 #include "Common/Model/People/Child.h"
 #include "Common/Util/AnalyticUtils.h"
 #include "Common/Util/Cache/TextureCache.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Functions.h"
-
-#include <QRegularExpression>
 
 namespace Velmora::Common::Manager {
 
 namespace {
-
-constexpr auto ConnectivityMessage
-    = "There was an issue communicating with the server. Please check your Internet connection and try again. If the "
-      "problem persists, reach out to your center director for help.";
 
 std::optional<Firebase::ErrorCode> CodeOf(const std::exception& failure)
 {
@@ -30,10 +25,9 @@ std::optional<Firebase::ErrorCode> CodeOf(const std::exception& failure)
 /// The membership software's image library knows its first path segment in capitals only.
 QString WithLibrarySegmentInCapitals(QString url)
 {
-    const QString ZenAvatarHost = Environment::Text("avatarHost");
-    const QString marker = "//" + ZenAvatarHost + "/";
+    const QString marker = DataLayer::DataManagerUtils::ZenAvatarHost();
     const qsizetype host = url.indexOf(marker);
-    if (ZenAvatarHost.isEmpty() || host < 0)
+    if (marker.isEmpty() || host < 0)
         return url;
 
     const qsizetype start = host + marker.size();
@@ -57,7 +51,7 @@ Task<CloudFunctionReply> CommonNetworkManager::CallCloudFunction(QString endpoin
                                                                  CloudFunctionErrorHandler handleErrorsAction)
 {
     if (!m_app)
-        co_return CloudFunctionReply::Failure("Unable to get instance for firebase functions.");
+        co_return CloudFunctionReply::Failure(FirebaseAccess::NoFunctionsMessage);
 
     const auto caller = m_currentUser;
     Value envelope;
@@ -68,7 +62,7 @@ Task<CloudFunctionReply> CommonNetworkManager::CallCloudFunction(QString endpoin
     } catch (const std::exception& failure) {
         const auto code = CodeOf(failure);
         if (code == Firebase::ErrorCode::Internal)
-            co_return CloudFunctionReply::Failure(ConnectivityMessage);
+            co_return CloudFunctionReply::Failure(FirebaseAccess::ConnectivityMessage);
         if (code == Firebase::ErrorCode::Unauthenticated && m_kickToLoginCallback && !HasReplaced(caller))
             m_kickToLoginCallback();
         Log::Error(endpointName + " error: " + failure.what());
@@ -159,9 +153,7 @@ Task<QImage> CommonNetworkManager::GetChildAvatarImageFromUrl(QString url, int m
 
 bool CommonNetworkManager::IsValidUrl(const QString& url)
 {
-    static const QRegularExpression pattern(
-        R"(https?:\/\/(www\.)?[-a-zA-Z0-9@:%._\+~#=]{1,256}\.[a-zA-Z0-9()]{1,6}\b([-a-zA-Z0-9()@:%_\+.~#?&//=]*))");
-    return url.contains(pattern);
+    return DataLayer::DataManagerUtils::IsValidUrl(url);
 }
 
 } // namespace Velmora::Common::Manager

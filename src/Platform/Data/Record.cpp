@@ -202,9 +202,11 @@ void ReadValue(const Value& value, QDateTime& out, Binding binding)
     out = *time;
 }
 
-void ReadValue(const Value& value, std::optional<Timestamp>& out, Binding)
+void ReadValue(const Value& value, std::optional<Timestamp>& out, Binding binding)
 {
-    if (const auto time = value.IsTimestamp() ? value.TryTimestamp() : Timestamp::FromMap(value))
+    // The data layer's caches store timestamps as texts.
+    const bool isText = binding == Binding::Json && value.IsString();
+    if (const auto time = isText ? Timestamp::FromText(value.AsString()) : value.IsTimestamp() ? value.TryTimestamp() : Timestamp::FromMap(value))
         out = time;
 }
 

@@ -16,7 +16,7 @@ Task<GraphQLReply> Exchange(HttpRequest request)
     if (!body.IsMap())
         throw GraphQLException("The server's reply could not be read", response.status);
 
-    GraphQLReply reply{body["data"], {}};
+    GraphQLReply reply{body["data"], {}, body["errors"].IsList()};
     for (const Value& error : body["errors"].AsList())
         reply.errors << error["message"].AsString("Unknown error");
     co_return reply;

@@ -14,6 +14,8 @@ struct GraphQLReply {
     Value data;
     /// The messages of the reply's errors, in order.
     QStringList errors;
+    /// Also true for an empty list.
+    bool hasErrorList = false;
 };
 
 /// No GraphQL reply arrived. The message holds "401" or "Unauthorized" only when that was the HTTP status.

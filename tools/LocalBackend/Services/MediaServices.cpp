@@ -1,4 +1,5 @@
 #include "LocalBackend/Art/Art.h"
+#include "LocalBackend/Core/Tokens.h"
 #include "LocalBackend/Services/Services.h"
 #include "Platform/Core/Format.h"
 #include "Platform/Device/Files.h"
@@ -36,6 +37,14 @@ QImage Draw(const QStringList& words)
     if (kind == "icon" && isEmblem)
         return Art::Icon(words[1], color, IconSide);
     return kind == "jerseys" ? Art::Jerseys({1024, 768}) : QImage();
+}
+
+Response FetchPersonImage(World& world, const Request& request)
+{
+    const QString kidId = request.Query("personId");
+    if (PermissionsOf(world, Tokens::Authenticate(world, request), kidId).isEmpty())
+        throw StatusError(ErrorCode::NotFound, "There is no such person.");
+    return Pictures::Render(request, Pictures::Avatar(world.Get("kids", kidId)["look"].AsInt32()));
 }
 
 Response VideoError(int status, const char* message)
@@ -113,6 +122,7 @@ Response Pictures::Render(const Request& request, const QString& url)
 
 void ServePictures(Registry& registry)
 {
+    registry.Serve("GET", "/legacy-gateway/v1/fetchPersonImage", "legacyGateway", FetchPersonImage);
     registry.Serve("GET", "/pictures/[^/]+", "pictures",
                    [](World&, const Request& request) { return Pictures::Render(request, request.url.path()); });
 }

@@ -7,6 +7,7 @@
 #include "Platform/Data/TimeText.h"
 #include "Platform/Device/Files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace Velmora::Common::DataLayer {
@@ -41,6 +42,12 @@ CacheStore::CacheStore(QString className, QString dataType)
 {
 }
 
+void CacheStore::KeepApartFor(const QString& purpose)
+{
+    // A digest, since the purpose may be a whole address or query.
+    m_subFolder = '/' + QCryptographicHash::hash(purpose.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+}
+
 void CacheStore::Init(const QString& cacheRoot, const QString& cacheOwner, int maxSizeInBytes)
 {
     if (std::exchange(m_isInitialized, true))
@@ -49,7 +56,7 @@ void CacheStore::Init(const QString& cacheRoot, const QString& cacheOwner, int m
     // Without a root the file would land in the file system's own.
     if (cacheRoot.isEmpty())
         return;
-    const QString folder = DataLayerFlags::Instance().IsProductionEnvironment ? cacheRoot : cacheRoot + "/dev";
+    const QString folder = cacheRoot + (DataLayerFlags::Instance().IsProductionEnvironment ? "" : "/dev") + m_subFolder;
     m_cacheFilename = Format("{0}/{1}_{2}_{3}.json", folder, cacheOwner, TypeInFileName(m_dataType), CacheVersion);
     QDir().mkpath(folder);
 }

@@ -21,6 +21,8 @@ class CacheStore : public ITrackedCache, public std::enable_shared_from_this<Cac
 public:
     static constexpr auto CacheVersion = "v1";
 
+    /// Before `Init`: gives the file a folder of its own, as caches of one item type all have the same file name.
+    void KeepApartFor(const QString& purpose);
     /// Memory only. Of all calls of either form, only the first counts.
     void Init(const QString& cacheRoot, const QString& cacheOwner, int maxSizeInBytes);
     /// Also adds the cache's save to `saveDelegate`, and loads its file.
@@ -68,6 +70,7 @@ private:
     std::map<QString, CacheEntry> m_entries;
     int m_allocatedBytes = 0;
     int m_currentCacheSize = 0;
+    QString m_subFolder;
     QString m_cacheFilename;
     bool m_isInitialized = false;
 };

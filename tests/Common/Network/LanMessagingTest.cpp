@@ -1,0 +1,208 @@
+#include "Common/Manager/EventManager.h"
+#include "Common/Network/NetClient.h"
+#include "Common/Network/NetMessages.h"
+#include "Common/Network/NetServer.h"
+#include "Support/SceneTest.h"
+
+#include <QDeadlineTimer>
+#include <QNetworkDatagram>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QThread>
+
+namespace Velmora::Testing {
+namespace {
+
+using namespace Common::Network;
+
+const QByteArray AnnouncementHeader = QByteArray::fromHex("01000000 01000000");
+const QByteArray DiscoveryRequest = QByteArray::fromHex("00010000 00000000 01000000");
+const QHostAddress Everyone("127.255.255.255");
+
+QByteArray FrameOf(const NetMessageBase& message)
+{
+    return NetMessageBase::Serialize(message).value();
+}
+
+struct Display {
+    Display(const LanSettings& settings, const QString& id) : lan(settings), server(lan, id)
+    {
+        server.Init("Hall " + id, [this](const NetMessagePtr& message) { received << FrameOf(*message); });
+    }
+
+    LanManager lan;
+    NetServer server;
+    QByteArrayList received;
+};
+
+struct Coach : QObject {
+    explicit Coach(const LanSettings& settings, const QString& target = {}) : lan(settings)
+    {
+        Common::Manager::EventManager::Instance()->AddListener(this, &Coach::OnDisplay);
+        client.Init({[this](const NetMessagePtr& message) { received << FrameOf(*message); },
+                     [this](const auto& display) { history << "+" + display->IpAddress.toString(); },
+                     [this](const auto&) { history << "-"; }, [] { return true; }},
+                    target);
+    }
+
+    bool OnDisplay(const ReceivedServerInfoEvent& event)
+    {
+        displays[event.ServerInfo.DeviceId] = event.ServerInfo;
+        return false;
+    }
+
+    LanManager lan;
+    NetClient client{lan};
+    QMap<QString, NetServerInfo> displays;
+    QByteArrayList received;
+    QStringList history;
+};
+
+class LanMessagingTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        Show<QObject>("EventManager {}");
+        // Holding a TCP port claims its number, and the next, among test processes. These lie below the ports that the
+        // system hands out by itself.
+        while (!claim.listen(QHostAddress::LocalHost, port))
+            ASSERT_LT(port += 2, 30'000);
+    }
+
+    LanSettings At(const char* address) const { return {port, quint16(port + 1), QHostAddress(address), Everyone, 60'000}; }
+
+    /// ENet goes by the real clock.
+    bool Eventually(const std::function<bool()>& condition)
+    {
+        for (const QDeadlineTimer deadline(20'000); !condition() && !deadline.hasExpired(); QThread::msleep(1))
+            Frame();
+        return condition();
+    }
+
+    QTcpServer claim;
+    quint16 port = 21'000;
+};
+
+TEST_F(LanMessagingTest, FramesHaveTheirWireForm)
+{
+    EXPECT_EQ(FrameOf(StopCastingNetMessage()).toHex(), "0300000001000000");
+    EXPECT_EQ(FrameOf(BroadcastServerInfoNetMessage({"a"})), QByteArray(AnnouncementHeader + ToUtf16Le(R"({"deviceId":"a","displayName":null})")));
+    EXPECT_EQ(FromUtf16Le(FrameOf(TVClassEventNetMessage({ClassEvent::Cancelled})).mid(8)), R"({"classEvent":1})");
+    EXPECT_FALSE(NetMessageBase::Serialize(CelebrateAwardNetMessage()));
+
+    EXPECT_TRUE(NetMessageBase::DeserializeIntact(QByteArray::fromHex("00000000 02000000 ff")));
+    EXPECT_FALSE(NetMessageBase::Deserialize(QByteArray::fromHex("ffffffff 01000000")));
+    EXPECT_TRUE(Logged("Unhandled net message type -1"));
+    for (const char* payload : {"", "null", "[]", "{", R"({"deviceId": {}})"})
+        EXPECT_FALSE(NetMessageBase::Deserialize(AnnouncementHeader + ToUtf16Le(payload))->IsIntact()) << payload;
+}
+
+TEST_F(LanMessagingTest, ARequestFromAPlainSocketBringsOneAnnouncement)
+{
+    // On every address, as a real display is, so the request arrives through ENet's own socket.
+    Display display(At(""), "a");
+    QUdpSocket plain;
+    ASSERT_TRUE(plain.bind(QHostAddress::AnyIPv4, port + 1));
+    plain.writeDatagram(DiscoveryRequest, Everyone, port);
+    ASSERT_TRUE(Eventually([&] { return plain.hasPendingDatagrams(); }));
+    EXPECT_EQ(plain.receiveDatagram().data(), QByteArray(AnnouncementHeader + ToUtf16Le(R"({"deviceId":"a","displayName":"Hall a"})")));
+    Frame(10);
+    EXPECT_FALSE(plain.hasPendingDatagrams());
+}
+
+TEST_F(LanMessagingTest, ACoachFindsTwoDisplaysAndExchangesEveryMessageWithOne)
+{
+    Display a(At("127.0.0.2"), "a"), b(At("127.0.0.3"), "b");
+    Coach coach(At("127.0.0.4"));
+    coach.client.RequestServerInfo();
+    ASSERT_TRUE(Eventually([&] { return coach.displays.size() == 2; }));
+    coach.client.StopDiscovery();
+    coach.client.ConnectToServer(coach.displays["b"]);
+    ASSERT_TRUE(Eventually([&] { return coach.client.Connected(); }));
+    Frame(10);
+    a.received.clear();
+    b.received.clear();
+
+    const auto kid = std::make_shared<Common::Model::Child>();
+    kid->FirstName = "Zoë";
+    kid->BirthDate = kid->StartDate = StartTime();
+    std::vector<NetMessagePtr> messages{
+        std::make_shared<StartClassNetMessage>(StartClassPayload{QString(100'000, 'x'), {}, {}, CastingClassData{.kids = {{{kid, "zoe", true}}}}}),
+        std::make_shared<ClassNameNetMessage>(ClassNamePayload{{{{"Today", {"Sprouts", "Explorers"}}}}}),
+    };
+    for (int type = 0; type <= int(NetMessageType::UpdateCurrentAward); ++type)
+        messages.push_back(NetMessageUtils::CreateMessage(NetMessageType(type)));
+    QByteArrayList frames;
+    for (const NetMessagePtr& message : messages) {
+        frames << FrameOf(*message);
+        coach.client.SendMessageToServer(*message, true);
+    }
+    ASSERT_TRUE(Eventually([&] { return b.received.size() == frames.size(); }));
+    for (const NetMessagePtr& message : messages)
+        b.server.SendMessageToClient(*message, coach.client.LocalIP(), true);
+    ASSERT_TRUE(Eventually([&] { return coach.received.size() == frames.size(); }));
+    EXPECT_TRUE(b.received == frames && coach.received == frames);
+    EXPECT_TRUE(a.received.isEmpty());
+}
+
+TEST_F(LanMessagingTest, TheCoachReconnectsAfterARestartAndAfterAPause)
+{
+    Display other(At("127.0.0.9"), "other");
+    std::optional<Display> display(std::in_place, At("127.0.0.2"), "a");
+    Coach coach(At("127.0.0.4"), "a");
+    const auto reaches = [&](int entries) { return Eventually([&] { return coach.history.size() == entries; }); };
+    ASSERT_TRUE(reaches(1));
+    display.reset();
+    ASSERT_TRUE(reaches(2));
+    display.emplace(At("127.0.0.3"), "a");
+    ASSERT_TRUE(reaches(3));
+
+    coach.client.OnPause(true);
+    coach.client.RequestServerInfo();
+    EXPECT_TRUE(Logged("Cannot request server info while paused"));
+    coach.client.OnPause(false);
+    ASSERT_TRUE(reaches(4));
+    EXPECT_EQ(coach.history.join(' '), "+127.0.0.2 - +127.0.0.3 +127.0.0.3");
+    EXPECT_TRUE(coach.displays.isEmpty());
+}
+
+TEST_F(LanMessagingTest, ASilentDisplayCountsAsLost)
+{
+    LanSettings impatient = At("127.0.0.4");
+    impatient.timeoutMilliseconds = 100;
+    Coach coach(impatient);
+    coach.client.ConnectToServer({"a", "Hall", QHostAddress("127.0.0.2")});
+    EXPECT_TRUE(Eventually([&] { return coach.history == QStringList{"-"}; }));
+}
+
+TEST_F(LanMessagingTest, BrokenDatagramsReachNobody)
+{
+    Display display(At("127.0.0.2"), "a");
+    Coach coach(At("127.0.0.4"));
+    coach.client.RequestServerInfo();
+
+    QByteArrayList junk{AnnouncementHeader + ToUtf16Le("null"), QByteArray(60'000, '\1')};
+    const QByteArray whole = FrameOf(BroadcastServerInfoNetMessage({"fake"}));
+    QRandomGenerator random(1);
+    for (int size = 0; size < whole.size(); ++size) {
+        junk << whole.left(size) << QByteArray(size * 9, 0);
+        std::ranges::generate(junk.last(), [&] { return char(random.generate()); });
+    }
+    QUdpSocket plain;
+    for (const QByteArray& datagram : junk) {
+        plain.writeDatagram(datagram, QHostAddress("127.0.0.2"), port);
+        plain.writeDatagram(LanManager::ConnectionlessHeader() + datagram, QHostAddress("127.0.0.2"), port);
+        plain.writeDatagram(datagram, Everyone, port + 1);
+        Frame();
+    }
+
+    coach.displays.remove("a");
+    ASSERT_TRUE(Eventually([&] { return coach.displays.contains("a"); }));
+    EXPECT_EQ(coach.displays.size(), 1);
+    EXPECT_EQ(display.received.count(FrameOf(RequestServerInfoNetMessage())), display.received.size());
+    coach.client.ConnectToServer(coach.displays["a"]);
+    EXPECT_TRUE(Eventually([&] { return coach.client.Connected(); }));
+}
+
+} // namespace
+} // namespace Velmora::Testing
