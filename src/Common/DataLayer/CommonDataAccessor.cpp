@@ -26,7 +26,8 @@ CommonDataAccessor& CommonDataAccessor::Require()
 QString CommonDataAccessor::LegacyGatewayUrl()
 {
     using namespace Model::CommonConfig;
-    return Require().ConfigRef().GetStringConfigValue(Flags().IsProductionEnvironment ? LegacyGatewayUrlLive : LegacyGatewayUrlDev);
+    return Require().ConfigRef().GetStringConfigValue(Flags().IsProductionEnvironment ? LegacyGatewayUrlLive
+                                                                                      : LegacyGatewayUrlDev);
 }
 
 void CommonDataAccessor::OnCreated()

@@ -11,7 +11,10 @@ using DataSourceTable = std::map<DataSourceType, std::shared_ptr<IDataSource>>;
 /// Picks a request's data source from a table that may still grow.
 class DataRouter {
 public:
-    explicit DataRouter(const DataSourceTable& dataSources) : m_dataSources(dataSources) {}
+    explicit DataRouter(const DataSourceTable& dataSources)
+        : m_dataSources(dataSources)
+    {
+    }
 
     /// Throws `std::out_of_range` when there is no source of the request's kind.
     template <class T>
@@ -19,7 +22,8 @@ public:
     {
         const auto found = m_dataSources.find(request.DefaultDataSource());
         if (found == m_dataSources.end() || !found->second)
-            throw std::out_of_range("There is no data source for " + EnumName(request.DefaultDataSource()).toStdString());
+            throw std::out_of_range("There is no data source for "
+                                    + EnumName(request.DefaultDataSource()).toStdString());
         return found->second;
     }
 

@@ -16,7 +16,8 @@ void DataLayerManager::AddDataSource(DataSourceType key, const std::shared_ptr<I
         m_dataSources[DataSourceType::Cloud] = std::make_shared<CloudDataSource>(firebase);
 }
 
-QString DataLayerManager::GetHandlerKey(const QString& endpoint, const ValueMap& requestData, const IDataSource& destination)
+QString DataLayerManager::GetHandlerKey(const QString& endpoint, const ValueMap& requestData,
+                                        const IDataSource& destination)
 {
     QString parameters;
     for (const auto& [name, value] : requestData)

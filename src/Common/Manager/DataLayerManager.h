@@ -31,7 +31,8 @@ public:
     template <class R, class... Cache>
     Task<DataLayer::DataResult<typename R::Result>> SendRequest(std::shared_ptr<R> request, Cache... cache)
     {
-        const QString key = GetHandlerKey(request->Endpoint(), request->GetRequestData(), *m_router.GetDestination(*request));
+        const QString key
+            = GetHandlerKey(request->Endpoint(), request->GetRequestData(), *m_router.GetDestination(*request));
         const auto running = std::dynamic_pointer_cast<typename R::Handler>(m_requestHandlers.value(key));
         if (running && running->SharedFetch().IsRunning())
             co_return co_await running->SharedFetch();
@@ -93,7 +94,8 @@ public:
     /// Makes the next request with the cache key `id` on that endpoint miss.
     void DeleteFromIdCache(const QString& endpoint, const QString& id);
 
-    static QString GetHandlerKey(const QString& endpoint, const ValueMap& requestData, const DataLayer::IDataSource& destination);
+    static QString GetHandlerKey(const QString& endpoint, const ValueMap& requestData,
+                                 const DataLayer::IDataSource& destination);
 
 private:
     template <class R>

@@ -12,7 +12,10 @@ public:
     static constexpr int udpSendBufferSize = 61'440;
     static constexpr int udpReceiveBufferSize = 524'288;
 
-    explicit DiscoverySocket(const LanManager& lan) : m_lan(lan) {}
+    explicit DiscoverySocket(const LanManager& lan)
+        : m_lan(lan)
+    {
+    }
 
     // Both give false for an error, and log it.
     bool Listen(quint16 port) { return Open(AnyAddress, port, ShareAddress); }

@@ -4,7 +4,10 @@
 
 namespace Velmora::Common::Network {
 
-NetClient::NetClient(LanManager& lan) : m_lan(lan) {}
+NetClient::NetClient(LanManager& lan)
+    : m_lan(lan)
+{
+}
 
 void NetClient::Init(Callbacks callbacks, const QString& targetServerDeviceId)
 {
@@ -55,7 +58,8 @@ void NetClient::OnPause(bool pause)
 
 void NetClient::OnByteData(const QByteArray& bytes) const
 {
-    if (const NetMessagePtr message = NetMessageBase::DeserializeIntact(bytes); message && m_callbacks.onReceivedMessage)
+    if (const NetMessagePtr message = NetMessageBase::DeserializeIntact(bytes);
+        message && m_callbacks.onReceivedMessage)
         m_callbacks.onReceivedMessage(message);
 }
 
@@ -81,7 +85,8 @@ void NetClient::SearchForCurrentServer()
     if (m_paused || !m_currentServerInfo)
         return;
     const QString deviceId = std::exchange(m_currentServerInfo, std::nullopt)->DeviceId;
-    m_deviceDiscovery.RequestInfoSpecificServer(deviceId, m_callbacks.repeatReconnectRequests && m_callbacks.repeatReconnectRequests());
+    m_deviceDiscovery.RequestInfoSpecificServer(deviceId, m_callbacks.repeatReconnectRequests
+                                                              && m_callbacks.repeatReconnectRequests());
 }
 
 } // namespace Velmora::Common::Network

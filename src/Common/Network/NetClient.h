@@ -5,7 +5,8 @@
 
 namespace Velmora::Common::Network {
 
-/// The coach's end of the link with a display. It finds the display again after a loss or a pause. `lan` must outlive it.
+/// The coach's end of the link with a display. It finds the display again after a loss or a pause. `lan` must outlive
+/// it.
 class NetClient : public QObject {
 public:
     /// Each may be left empty.

@@ -14,7 +14,8 @@ constexpr double ListenRetrySeconds = 1;
 
 } // namespace
 
-NetDeviceDiscovery::NetDeviceDiscovery(const LanManager& lan) : m_lan(lan)
+NetDeviceDiscovery::NetDeviceDiscovery(const LanManager& lan)
+    : m_lan(lan)
 {
     connect(&m_clientListener, &QUdpSocket::readyRead, this, &NetDeviceDiscovery::Drain);
 }
@@ -30,7 +31,8 @@ void NetDeviceDiscovery::Init(FoundCallback onFoundSpecificDevice, const QString
 void NetDeviceDiscovery::RequestInfoSpecificServer(const QString& specificDeviceId, bool repeatRequest)
 {
     if (m_discoveryMode != DiscoveryMode::All)
-        SetupDiscoveryRoutines(DiscoveryMode::Specific, specificDeviceId, repeatRequest ? std::optional(specificServerPoll) : std::nullopt);
+        SetupDiscoveryRoutines(DiscoveryMode::Specific, specificDeviceId,
+                               repeatRequest ? std::optional(specificServerPoll) : std::nullopt);
 }
 
 void NetDeviceDiscovery::RequestInfoAllServers()
@@ -56,7 +58,8 @@ void NetDeviceDiscovery::OnPause(bool pause)
     m_clientListener.close();
 }
 
-void NetDeviceDiscovery::SetupDiscoveryRoutines(DiscoveryMode mode, const QString& deviceId, std::optional<double> pollRepeatTime)
+void NetDeviceDiscovery::SetupDiscoveryRoutines(DiscoveryMode mode, const QString& deviceId,
+                                                std::optional<double> pollRepeatTime)
 {
     m_discoveryMode = mode;
     m_specificDeviceId = deviceId;
@@ -72,7 +75,8 @@ Task<> NetDeviceDiscovery::OpenListener(int run)
 
 Task<> NetDeviceDiscovery::RequestLoop(int run, std::optional<double> pollRepeatTime)
 {
-    const QByteArray request = LanManager::ConnectionlessHeader() + NetMessageBase::Serialize(RequestServerInfoNetMessage()).value();
+    const QByteArray request
+        = LanManager::ConnectionlessHeader() + NetMessageBase::Serialize(RequestServerInfoNetMessage()).value();
     while (run == m_run) {
         if (!m_client.Broadcast(request, m_lan.Settings().serverPort))
             Log::Warning("Failed to send device info request");
@@ -94,11 +98,13 @@ void NetDeviceDiscovery::Drain()
 
 void NetDeviceDiscovery::Handle(const QByteArray& datagram, const QHostAddress& sender)
 {
-    const auto message = std::dynamic_pointer_cast<BroadcastServerInfoNetMessage>(NetMessageBase::DeserializeIntact(datagram));
+    const auto message
+        = std::dynamic_pointer_cast<BroadcastServerInfoNetMessage>(NetMessageBase::DeserializeIntact(datagram));
     if (!message)
         return;
 
-    const NetServerInfo display{message->Data.deviceId.value_or(QString()), message->Data.displayName.value_or(QString()), sender};
+    const NetServerInfo display{message->Data.deviceId.value_or(QString()),
+                                message->Data.displayName.value_or(QString()), sender};
     if (m_specificDeviceId.isEmpty()) {
         Manager::EventManager::Publish(ReceivedServerInfoEvent(display));
     } else if (display.DeviceId == m_specificDeviceId) {

@@ -4,7 +4,11 @@
 
 namespace Velmora::Common::Network {
 
-NetDeviceDiscoveryServer::NetDeviceDiscoveryServer(const LanManager& lan, QString deviceId) : m_lan(lan), m_deviceId(std::move(deviceId)) {}
+NetDeviceDiscoveryServer::NetDeviceDiscoveryServer(const LanManager& lan, QString deviceId)
+    : m_lan(lan)
+    , m_deviceId(std::move(deviceId))
+{
+}
 
 void NetDeviceDiscoveryServer::Init(const QString& displayName)
 {

@@ -8,7 +8,8 @@ namespace Velmora::Common::Network {
 /// The display's side of discovery: announces the display, at the start and whenever a coach's device asks.
 class NetDeviceDiscoveryServer : public QObject {
 public:
-    explicit NetDeviceDiscoveryServer(const LanManager& lan = LanManager::Instance(), QString deviceId = Device::UniqueIdentifier());
+    explicit NetDeviceDiscoveryServer(const LanManager& lan = LanManager::Instance(),
+                                      QString deviceId = Device::UniqueIdentifier());
 
     void Init(const QString& displayName);
     void BroadcastServerInfo();

@@ -7,7 +7,19 @@
 
 namespace Velmora::Common::Network {
 
-enum class NetMessageType : qint32 { RequestServerInfo, BroadcastServerInfo, StartClass, StopCasting, ClassInfo, GenerateClassInfo, StartClassConfirmation, ClassEvent, CheckInChild, UpdateClassAwardsData, UpdateCurrentAward };
+enum class NetMessageType : qint32 {
+    RequestServerInfo,
+    BroadcastServerInfo,
+    StartClass,
+    StopCasting,
+    ClassInfo,
+    GenerateClassInfo,
+    StartClassConfirmation,
+    ClassEvent,
+    CheckInChild,
+    UpdateClassAwardsData,
+    UpdateCurrentAward
+};
 
 /// A message between a coach's device and a centre's display. Its frame is the type and the version, each as a
 /// little-endian 32-bit integer, and then the payload.

@@ -20,7 +20,10 @@ class PayloadNetMessage : public BareNetMessage<MessageType> {
 public:
     using MessageData = Payload;
 
-    explicit PayloadNetMessage(MessageData data = {}) : Data(std::move(data)) {}
+    explicit PayloadNetMessage(MessageData data = {})
+        : Data(std::move(data))
+    {
+    }
 
     MessageData Data;
 
@@ -42,7 +45,8 @@ using StartClassNetMessage = PayloadNetMessage<NetMessageType::StartClass, Start
 using StopCastingNetMessage = BareNetMessage<NetMessageType::StopCasting>;
 using ClassNameNetMessage = PayloadNetMessage<NetMessageType::ClassInfo, ClassNamePayload>;
 using GenerateClassInfoNetMessage = PayloadNetMessage<NetMessageType::GenerateClassInfo, GenerateClassInfoPayload>;
-using StartClassConfirmationNetMessage = PayloadNetMessage<NetMessageType::StartClassConfirmation, StartClassConfirmationPayload>;
+using StartClassConfirmationNetMessage
+    = PayloadNetMessage<NetMessageType::StartClassConfirmation, StartClassConfirmationPayload>;
 using TVClassEventNetMessage = PayloadNetMessage<NetMessageType::ClassEvent, ClassEventPayload>;
 using CheckInChildNetMessage = PayloadNetMessage<NetMessageType::CheckInChild, CheckInChildPayload>;
 using UpdateClassAwardsDataNetMessage = PayloadNetMessage<NetMessageType::UpdateClassAwardsData, ClassAwardsPayload>;

@@ -23,9 +23,12 @@ namespace Velmora::Common::Network {
 
 ENUM_TABLE(ClassEvent, ENUM_ENTRY(Started), ENUM_ENTRY(Cancelled), ENUM_ENTRY(Finished))
 
-FIELD_TABLE(CastingClassChild, FIELD(ChildByChild), FIELD(childById), FIELD(checkedIn), FIELD(FirstName), FIELD(LastName), FIELD(AvatarUrl), FIELD(Rank))
-FIELD_TABLE(CastingClassData, FIELD(classStartTime), FIELD(className), FIELD(classId), FIELD(programName), FIELD(classStartDateTime), FIELD(coaches), FIELD(kids))
-FIELD_TABLE(ClassAward, FIELD(firstName), FIELD(childId), FIELD(avatarURL), FIELD(rank), FIELD(level), FIELD(progress), FIELD(awardType), FIELD(awardSubType))
+FIELD_TABLE(CastingClassChild, FIELD(ChildByChild), FIELD(childById), FIELD(checkedIn), FIELD(FirstName),
+            FIELD(LastName), FIELD(AvatarUrl), FIELD(Rank))
+FIELD_TABLE(CastingClassData, FIELD(classStartTime), FIELD(className), FIELD(classId), FIELD(programName),
+            FIELD(classStartDateTime), FIELD(coaches), FIELD(kids))
+FIELD_TABLE(ClassAward, FIELD(firstName), FIELD(childId), FIELD(avatarURL), FIELD(rank), FIELD(level), FIELD(progress),
+            FIELD(awardType), FIELD(awardSubType))
 FIELD_TABLE(ServerInfoPayload, FIELD(deviceId), FIELD(displayName))
 FIELD_TABLE(StartClassPayload, FIELD(className), FIELD(range), FIELD(sourceIP), FIELD(castingData))
 FIELD_TABLE(ClassNamePayload, FIELD(classNames))

@@ -2,7 +2,11 @@
 
 namespace Velmora::Common::Network {
 
-NetServer::NetServer(LanManager& lan, const QString& deviceId) : m_lan(lan), m_deviceDiscoveryServer(lan, deviceId) {}
+NetServer::NetServer(LanManager& lan, const QString& deviceId)
+    : m_lan(lan)
+    , m_deviceDiscoveryServer(lan, deviceId)
+{
+}
 
 void NetServer::Init(const QString& displayName, MessageCallback onReceivedMessage)
 {

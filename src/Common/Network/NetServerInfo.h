@@ -18,7 +18,10 @@ struct NetServerInfo {
 
 /// A display announced itself while all of them were being listed.
 struct ReceivedServerInfoEvent : Event::AbstractEvent {
-    explicit ReceivedServerInfoEvent(NetServerInfo serverInfo) : ServerInfo(std::move(serverInfo)) {}
+    explicit ReceivedServerInfoEvent(NetServerInfo serverInfo)
+        : ServerInfo(std::move(serverInfo))
+    {
+    }
 
     NetServerInfo ServerInfo;
 };

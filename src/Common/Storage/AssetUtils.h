@@ -9,7 +9,26 @@ namespace Velmora::Common::Storage::AssetUtils {
 
 inline constexpr QStringView ResString = u"Resources/";
 
-enum class TextureFormat { Alpha8, ARGB4444, RGB24, RGBA32, ARGB32, RGB565, DXT1, DXT5, RGBA4444, BGRA32, PVRTC_RGB2, PVRTC_RGBA2, PVRTC_RGB4, PVRTC_RGBA4, ETC_RGB4, ETC2_RGB, ETC2_RGBA1, ETC2_RGBA8 };
+enum class TextureFormat {
+    Alpha8,
+    ARGB4444,
+    RGB24,
+    RGBA32,
+    ARGB32,
+    RGB565,
+    DXT1,
+    DXT5,
+    RGBA4444,
+    BGRA32,
+    PVRTC_RGB2,
+    PVRTC_RGBA2,
+    PVRTC_RGB4,
+    PVRTC_RGBA4,
+    ETC_RGB4,
+    ETC2_RGB,
+    ETC2_RGBA1,
+    ETC2_RGBA8
+};
 
 /// A texture as the graphics card holds it.
 struct TextureDescription {

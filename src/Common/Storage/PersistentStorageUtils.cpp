@@ -77,7 +77,8 @@ std::optional<QString> PersistentDataPathInternal()
     if (!state->device)
         return Device::PersistentDataPath();
     const QString package = state->device->packageIdentifier;
-    return FirstUsable({{"storage", "emulated", "0", "Android", "data", package, "files"}, {"data", "data", package, "files"}});
+    return FirstUsable(
+        {{"storage", "emulated", "0", "Android", "data", package, "files"}, {"data", "data", package, "files"}});
 }
 
 std::optional<QString> PersistentDataPathExternal()
@@ -90,7 +91,8 @@ std::optional<QString> PersistentDataPathExternal()
 QStringList PersistentDataPaths()
 {
     if (!state->persistentDataPaths) {
-        QStringList paths{PersistentDataPathInternal().value_or(""), PersistentDataPathExternal().value_or(""), Device::PersistentDataPath()};
+        QStringList paths{PersistentDataPathInternal().value_or(""), PersistentDataPathExternal().value_or(""),
+                          Device::PersistentDataPath()};
         paths.removeAll(QString());
         paths.removeDuplicates();
         state->persistentDataPaths = paths;

@@ -29,7 +29,8 @@ std::optional<QString> PersistentDataPath();
 bool FileExists(const QString& path, const QString& relativePath);
 /// The file in the first folder that has it.
 std::optional<QString> GetPersistentFile(const QString& relativePath);
-/// Replaces the file where it is, else saves it in the first folder that takes it. Old data stays until the new is whole.
+/// Replaces the file where it is, else saves it in the first folder that takes it. Old data stays until the new is
+/// whole.
 bool SaveData(const QString& relativePath, const QByteArray& data);
 /// Tries the folders from `pathIndex` on.
 bool SaveData(const QString& relativePath, const QByteArray& data, int pathIndex);

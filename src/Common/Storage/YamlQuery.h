@@ -8,7 +8,11 @@ namespace Velmora::Common::Storage {
 /// Reading throws `std::logic_error` where the walk found nothing, and DataError for a node of another kind.
 class YamlQuery {
 public:
-    explicit YamlQuery(const Value& yamlDic) : m_root(yamlDic), m_current(yamlDic) {}
+    explicit YamlQuery(const Value& yamlDic)
+        : m_root(yamlDic)
+        , m_current(yamlDic)
+    {
+    }
 
     /// Null unless the node is a mapping with that key.
     static Value Query(const Value& node, const QString& key) { return node[key]; }

@@ -13,7 +13,8 @@ std::optional<QDateTime> ParseDate(const QString& text)
 {
     for (const char* date : {"M/d/yyyy", "yyyy-MM-dd", "MMMM d, yyyy", "MMMM d yyyy", "MMM d, yyyy", "MMM d yyyy"}) {
         for (const char* time : {"", " H:mm", " H:mm:ss", " h:mm AP", " h:mm:ss AP"}) {
-            if (const QDateTime parsed = QLocale::c().toDateTime(text.trimmed(), QString(date) + time); parsed.isValid())
+            if (const QDateTime parsed = QLocale::c().toDateTime(text.trimmed(), QString(date) + time);
+                parsed.isValid())
                 return parsed;
         }
     }
@@ -30,7 +31,11 @@ DateRange ParseRange(const QString& start, const QString& end)
 
 } // namespace
 
-DateRange::DateRange(std::optional<QDateTime> start, std::optional<QDateTime> end) : startDate(std::move(start)), endDate(std::move(end)) {}
+DateRange::DateRange(std::optional<QDateTime> start, std::optional<QDateTime> end)
+    : startDate(std::move(start))
+    , endDate(std::move(end))
+{
+}
 
 DateRange::DateRange(const QString& text)
 {
@@ -43,7 +48,8 @@ bool CurrentTimeIsBetweenTimes(const DateRange& range, const QDateTime& time)
     if (!range.IsValid())
         return false;
     const QDateTime& end = *range.endDate;
-    const QDateTime start = *range.startDate > end ? range.startDate->date().addYears(-1).startOfDay() : *range.startDate;
+    const QDateTime start
+        = *range.startDate > end ? range.startDate->date().addYears(-1).startOfDay() : *range.startDate;
     // Ranges that ended by this day were written with an exclusive end.
     const bool includesEnd = end > QDate(2023, 8, 7).startOfDay();
     return start < time && (includesEnd ? time <= end : time < end);

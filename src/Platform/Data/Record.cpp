@@ -206,7 +206,9 @@ void ReadValue(const Value& value, std::optional<Timestamp>& out, Binding bindin
 {
     // The data layer's caches store timestamps as texts.
     const bool isText = binding == Binding::Json && value.IsString();
-    if (const auto time = isText ? Timestamp::FromText(value.AsString()) : value.IsTimestamp() ? value.TryTimestamp() : Timestamp::FromMap(value))
+    if (const auto time = isText                ? Timestamp::FromText(value.AsString())
+                          : value.IsTimestamp() ? value.TryTimestamp()
+                                                : Timestamp::FromMap(value))
         out = time;
 }
 

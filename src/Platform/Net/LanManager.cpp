@@ -62,7 +62,8 @@ LanManager& LanManager::Instance()
     return *instance;
 }
 
-LanManager::LanManager(LanSettings settings) : m_settings(std::move(settings))
+LanManager::LanManager(LanSettings settings)
+    : m_settings(std::move(settings))
 {
     enet_initialize();
 }
@@ -80,7 +81,8 @@ QHostAddress LanManager::LocalAddress() const
 
 QHostAddress LanManager::BroadcastAddress() const
 {
-    return m_settings.broadcastAddress.isNull() ? LocalNetwork(m_settings.localAddress).broadcast() : m_settings.broadcastAddress;
+    return m_settings.broadcastAddress.isNull() ? LocalNetwork(m_settings.localAddress).broadcast()
+                                                : m_settings.broadcastAddress;
 }
 
 void LanManager::StartServer()
@@ -223,7 +225,8 @@ void LanManager::Send(ENetPeer* peer, const QByteArray& bytes, bool reliable)
 {
     if (!peer)
         return;
-    ENetPacket* packet = enet_packet_create(bytes.constData(), size_t(bytes.size()), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet
+        = enet_packet_create(bytes.constData(), size_t(bytes.size()), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (enet_peer_send(peer, 0, packet) < 0) {
         enet_packet_destroy(packet);
         Log::Error(Format("Could not send {0} bytes over the local network.", bytes.size()));

@@ -39,8 +39,8 @@ struct Note : Common::DataLayer::IDataCacheable {
 
 inline FIELD_TABLE(Note, FIELD(Id), FIELD(Text), FIELD(At))
 
-/// The data layer as such an app sets it up, over the local backend and a scripted server.
-class DataLayerTest : public SceneTest {
+    /// The data layer as such an app sets it up, over the local backend and a scripted server.
+    class DataLayerTest : public SceneTest {
 protected:
     /// Starts anew, signed in as `address` unless that is empty.
     void Start(const QString& address = "parent@example.com")

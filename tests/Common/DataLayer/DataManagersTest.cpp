@@ -56,7 +56,9 @@ TEST_F(DataManagersTest, StaffSignInByCodeVerifyAPinAndLeaveNothingBehind)
     EXPECT_TRUE(user.PinHasRoleForAnyCenter(RoleIdentifier::Coach) && user.HasRoleForAnyCenter(RoleIdentifier::Coach));
     EXPECT_FALSE(user.HasRoleForCenter(RoleIdentifier::Coach, "elsewhere"));
 
-    Backend().Operations().Function("httpsApiAuthenticatePin", [](auto&) { return ParseJson(R"({"validPin": true, "userInfo": {"userId": 7}, "roles": {"c": ["ADMIN", "x", 3]}})"); });
+    Backend().Operations().Function("httpsApiAuthenticatePin", [](auto&) {
+        return ParseJson(R"({"validPin": true, "userInfo": {"userId": 7}, "roles": {"c": ["ADMIN", "x", 3]}})");
+    });
     Await(user.RequestPinVerification("1"));
     EXPECT_FALSE(user.CoachInfo());
     EXPECT_TRUE(user.PinHasRoleForAnyCenter(RoleIdentifier::Admin));

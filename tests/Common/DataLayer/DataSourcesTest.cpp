@@ -19,7 +19,8 @@ TEST_F(DataSourcesTest, CloudFunctionRepliesBecomeResults)
 {
     Start();
     Value envelope;
-    Backend().Operations().Serve("POST", ".*/sample", "sample", [&](auto&, auto&) { return LocalBackend::Response::Json({{"result", envelope}}); });
+    Backend().Operations().Serve("POST", ".*/sample", "sample",
+                                 [&](auto&, auto&) { return LocalBackend::Response::Json({{"result", envelope}}); });
     const std::pair<const char*, const char*> cases[] = {
         {R"({"success": true})", "none"},
         {R"({"success": "yes"})", "none"},
@@ -43,11 +44,13 @@ TEST_F(DataSourcesTest, CloudFunctionRepliesBecomeResults)
 TEST_F(DataSourcesTest, ANewAccountsProfileIsItsOwn)
 {
     Start();
-    EXPECT_THROW(Await(firebase->CreateAccountEmailAsync({"new@example.com", "12345", "Nia", "Ode"})), std::invalid_argument);
+    EXPECT_THROW(Await(firebase->CreateAccountEmailAsync({"new@example.com", "12345", "Nia", "Ode"})),
+                 std::invalid_argument);
     ASSERT_TRUE(Await(firebase->CreateAccountEmailAsync({"new@example.com", "123456", "Nia", "Ode"})));
     const QString id = firebase->CurrentUser()->UserId();
     EXPECT_NE(id, "parent");
-    const auto profile = Await(firebase->App()->GetFirestore()->GetDocument("accounts/" + id + "/account_info/profile"));
+    const auto profile
+        = Await(firebase->App()->GetFirestore()->GetDocument("accounts/" + id + "/account_info/profile"));
     EXPECT_EQ(profile.fields["given_name"], Value("Nia"));
 
     firebase->Logout();
@@ -86,7 +89,8 @@ TEST_F(DataSourcesTest, GraphQLRepliesBecomeResults)
     EXPECT_EQ(server.requests.last().headers["authorization"], source.AuthValue(*Await(firebase->GetToken())));
 
     firebase->Logout();
-    EXPECT_EQ(ErrorOf(Await(source.GetData<Note>("{note}"))), "GraphQL Error: User is not logged in, cannot make request!");
+    EXPECT_EQ(ErrorOf(Await(source.GetData<Note>("{note}"))),
+              "GraphQL Error: User is not logged in, cannot make request!");
 }
 
 TEST_F(DataSourcesTest, HttpRepliesBecomeResults)
@@ -119,7 +123,11 @@ TEST_F(DataSourcesTest, TheMethodEntryChoosesTheHttpMethod)
             return LocalBackend::Response{200, {}, request.method + request.body};
         });
     }
-    const std::pair<const char*, const char*> cases[] = {{"POST", R"(POST{"a":1})"}, {"PUT", R"(PUT{"a":1})"}, {"PATCH", R"(PATCH{"a":1})"}, {"DELETE", "DELETE"}, {"post", "GET"}};
+    const std::pair<const char*, const char*> cases[] = {{"POST", R"(POST{"a":1})"},
+                                                         {"PUT", R"(PUT{"a":1})"},
+                                                         {"PATCH", R"(PATCH{"a":1})"},
+                                                         {"DELETE", "DELETE"},
+                                                         {"post", "GET"}};
     for (const auto& [method, echo] : cases) {
         const Value data{{HttpDataSource::HttpMethodParameterName, method}, {"a", 1}};
         EXPECT_EQ(*Await(http->GetDataAsByteArray(Backend().Origin() + "/echo", data)).Data, echo);

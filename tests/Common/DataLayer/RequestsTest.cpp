@@ -42,7 +42,10 @@ struct Separate : CachedSample<CachedSeparateRequest<QStringList, Note>> {
 };
 
 struct StaffName : Sample<UncachedRequest<QString>> {
-    std::shared_ptr<QString> ParseData(const Value& map) const override { return std::make_shared<QString>(map["userInfo"]["userId"].AsString()); }
+    std::shared_ptr<QString> ParseData(const Value& map) const override
+    {
+        return std::make_shared<QString>(map["userInfo"]["userId"].AsString());
+    }
 };
 
 class RequestsTest : public DataLayerTest {
@@ -65,7 +68,8 @@ protected:
     QStringList CacheFiles(const QString& name)
     {
         QStringList files;
-        for (QDirIterator it(HomePath(), {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        for (QDirIterator it(HomePath(), {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
             files << it.next();
         return files;
     }
@@ -79,7 +83,8 @@ TEST_F(RequestsTest, IdenticalRequestsInFlightShareOneFetchOrFault)
     EXPECT_EQ(Await(uncached).Data->Text, "one!");
     EXPECT_EQ(server.requests.size(), 1);
 
-    const auto one = Send<Plain>("/note", {{"ids", ValueList{1}}}), other = Send<Plain>("/note", {{"ids", ValueList{2}}});
+    const auto one = Send<Plain>("/note", {{"ids", ValueList{1}}}),
+               other = Send<Plain>("/note", {{"ids", ValueList{2}}});
     EXPECT_NE(Await(one).Data, Await(other).Data);
 
     server.reply.delivery = ScriptedServer::Delivery::Cut;
@@ -173,7 +178,8 @@ TEST_F(RequestsTest, RequestsAreRoutedByKindAndMapsAreParsed)
     request->data = {{"plainPin", "2468"}};
     for (int time = 0; time < 2; ++time)
         EXPECT_EQ(*Await(manager->SendRequest(request)).Data, "marcus");
-    EXPECT_EQ(manager->GetHandlerKey("kids", {{"centerId", 12}, {"page", 2}}, *firebase), "kidscenterId:12,page:2,=>Firebase");
+    EXPECT_EQ(manager->GetHandlerKey("kids", {{"centerId", 12}, {"page", 2}}, *firebase),
+              "kidscenterId:12,page:2,=>Firebase");
 
     request->source = DataSourceType::Hygraph;
     EXPECT_THROW(Await(manager->SendRequest(request)), std::out_of_range);

@@ -17,12 +17,16 @@ void AddNew(CenterAppMessaging& document)
 TEST_F(CenterAppMessagingTest, EveryMessageIsWrittenAndReadBack)
 {
     auto document = CenterAppMessaging::Create("north", "tv1");
-    AddNew<ServerInfoMessage, CheckInChildMessage, ClassNamesMessage, RequestClassNamesMessage, RequestServerInfoMessage, StartClassMessage, StopClassMessage, ClassAwardsMessage, CurrentAwardMessage, CastingStatusMessage>(document);
-    dynamic_cast<ClassAwardsMessage&>(*document.Messages[CenterAppMessageType::ClassAwards]).ClassAwards = {{.AvatarURL = "a.png", .Level = 2}};
+    AddNew<ServerInfoMessage, CheckInChildMessage, ClassNamesMessage, RequestClassNamesMessage,
+           RequestServerInfoMessage, StartClassMessage, StopClassMessage, ClassAwardsMessage, CurrentAwardMessage,
+           CastingStatusMessage>(document);
+    dynamic_cast<ClassAwardsMessage&>(*document.Messages[CenterAppMessageType::ClassAwards]).ClassAwards
+        = {{.AvatarURL = "a.png", .Level = 2}};
 
     const Value fields = document.AsDictionary();
     EXPECT_EQ(fields["messages"]["classAwardsMessage"]["classAwards"][0]["avatarUrl"], Value("a.png"));
-    EXPECT_EQ(fields["messages"]["stopClassMessage"]["common"], Value({{"updateTimeStamp", Timestamp::FromDateTime(StartTime())}, {"messageType", "StopClass"}}));
+    EXPECT_EQ(fields["messages"]["stopClassMessage"]["common"],
+              Value({{"updateTimeStamp", Timestamp::FromDateTime(StartTime())}, {"messageType", "StopClass"}}));
     EXPECT_FALSE(fields["messages"]["currentAwardMessage"].Contains("reveal"));
 
     Skip(60);

@@ -25,7 +25,9 @@ QByteArray FrameOf(const NetMessageBase& message)
 }
 
 struct Display {
-    Display(const LanSettings& settings, const QString& id) : lan(settings), server(lan, id)
+    Display(const LanSettings& settings, const QString& id)
+        : lan(settings)
+        , server(lan, id)
     {
         server.Init("Hall " + id, [this](const NetMessagePtr& message) { received << FrameOf(*message); });
     }
@@ -36,7 +38,8 @@ struct Display {
 };
 
 struct Coach : QObject {
-    explicit Coach(const LanSettings& settings, const QString& target = {}) : lan(settings)
+    explicit Coach(const LanSettings& settings, const QString& target = {})
+        : lan(settings)
     {
         Common::Manager::EventManager::Instance()->AddListener(this, &Coach::OnDisplay);
         client.Init({[this](const NetMessagePtr& message) { received << FrameOf(*message); },
@@ -69,7 +72,10 @@ protected:
             ASSERT_LT(port += 2, 30'000);
     }
 
-    LanSettings At(const char* address) const { return {port, quint16(port + 1), QHostAddress(address), Everyone, 60'000}; }
+    LanSettings At(const char* address) const
+    {
+        return {port, quint16(port + 1), QHostAddress(address), Everyone, 60'000};
+    }
 
     /// ENet goes by the real clock.
     bool Eventually(const std::function<bool()>& condition)
@@ -86,7 +92,8 @@ protected:
 TEST_F(LanMessagingTest, FramesHaveTheirWireForm)
 {
     EXPECT_EQ(FrameOf(StopCastingNetMessage()).toHex(), "0300000001000000");
-    EXPECT_EQ(FrameOf(BroadcastServerInfoNetMessage({"a"})), QByteArray(AnnouncementHeader + ToUtf16Le(R"({"deviceId":"a","displayName":null})")));
+    EXPECT_EQ(FrameOf(BroadcastServerInfoNetMessage({"a"})),
+              QByteArray(AnnouncementHeader + ToUtf16Le(R"({"deviceId":"a","displayName":null})")));
     EXPECT_EQ(FromUtf16Le(FrameOf(TVClassEventNetMessage({ClassEvent::Cancelled})).mid(8)), R"({"classEvent":1})");
     EXPECT_FALSE(NetMessageBase::Serialize(CelebrateAwardNetMessage()));
 
@@ -105,7 +112,8 @@ TEST_F(LanMessagingTest, ARequestFromAPlainSocketBringsOneAnnouncement)
     ASSERT_TRUE(plain.bind(QHostAddress::AnyIPv4, port + 1));
     plain.writeDatagram(DiscoveryRequest, Everyone, port);
     ASSERT_TRUE(Eventually([&] { return plain.hasPendingDatagrams(); }));
-    EXPECT_EQ(plain.receiveDatagram().data(), QByteArray(AnnouncementHeader + ToUtf16Le(R"({"deviceId":"a","displayName":"Hall a"})")));
+    EXPECT_EQ(plain.receiveDatagram().data(),
+              QByteArray(AnnouncementHeader + ToUtf16Le(R"({"deviceId":"a","displayName":"Hall a"})")));
     Frame(10);
     EXPECT_FALSE(plain.hasPendingDatagrams());
 }
@@ -127,7 +135,8 @@ TEST_F(LanMessagingTest, ACoachFindsTwoDisplaysAndExchangesEveryMessageWithOne)
     kid->FirstName = "Zoë";
     kid->BirthDate = kid->StartDate = StartTime();
     std::vector<NetMessagePtr> messages{
-        std::make_shared<StartClassNetMessage>(StartClassPayload{QString(100'000, 'x'), {}, {}, CastingClassData{.kids = {{{kid, "zoe", true}}}}}),
+        std::make_shared<StartClassNetMessage>(
+            StartClassPayload{QString(100'000, 'x'), {}, {}, CastingClassData{.kids = {{{kid, "zoe", true}}}}}),
         std::make_shared<ClassNameNetMessage>(ClassNamePayload{{{{"Today", {"Sprouts", "Explorers"}}}}}),
     };
     for (int type = 0; type <= int(NetMessageType::UpdateCurrentAward); ++type)

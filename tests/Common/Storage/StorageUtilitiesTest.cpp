@@ -75,7 +75,8 @@ TEST_F(StorageUtilitiesTest, DateRangesWrapTheYearAndNewerOnesIncludeTheirEnd)
 TEST_F(StorageUtilitiesTest, ABuildProfileIsCheckedAndCompleted)
 {
     using namespace BuildMaker;
-    const auto profile = std::make_shared<BuildProfile>(BuildProfile{.directory = HomePath(), .sceneDirectories = QStringList()});
+    const auto profile
+        = std::make_shared<BuildProfile>(BuildProfile{.directory = HomePath(), .sceneDirectories = QStringList()});
     EXPECT_FALSE(PreBuildChecks::Check({}));
     EXPECT_FALSE(PreBuildChecks::Check({true, profile}));
     EXPECT_TRUE(Logged("Executable name is missing!"));

@@ -15,7 +15,10 @@ inline constexpr int DefaultCacheSize = 5'242'880;
 template <class T>
 class GenericCache : public AbstractCache<T> {
 public:
-    GenericCache() : AbstractCache<T>("GenericCache", CacheTypeName<T>::Get()) {}
+    GenericCache()
+        : AbstractCache<T>("GenericCache", CacheTypeName<T>::Get())
+    {
+    }
 
 protected:
     QByteArray Serialize(const T& item) const override

@@ -16,7 +16,10 @@ struct PngByteArray {
 /// Pictures by key. `Util::TextureCache` is the one that downloads them by address.
 class TextureCache : public AbstractCache<PngByteArray> {
 public:
-    TextureCache() : AbstractCache("TextureCache", "PngByteArray") {}
+    TextureCache()
+        : AbstractCache("TextureCache", "PngByteArray")
+    {
+    }
 
 protected:
     QByteArray Serialize(const PngByteArray& item) const override { return item.data; }

@@ -11,7 +11,8 @@ class RequestDataCache : public ICache<ItemList<T>> {
 public:
     using List = ItemList<T>;
 
-    explicit RequestDataCache(std::shared_ptr<GenericCache<T>> dataCache) : m_dataCache(std::move(dataCache))
+    explicit RequestDataCache(std::shared_ptr<GenericCache<T>> dataCache)
+        : m_dataCache(std::move(dataCache))
     {
         m_idCache->KeepApartFor(m_dataCache->GetDataType());
         Manager::CacheManager::Require().InitCache(m_idCache, true, DefaultCacheSize);

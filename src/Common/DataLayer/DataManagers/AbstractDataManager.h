@@ -10,7 +10,8 @@ namespace Velmora::Common::DataLayer {
 class AbstractDataManager : public QObject {
 public:
     /// Must have been given the sources that an operation uses before that runs.
-    void InitDataSource(std::shared_ptr<FirebaseDataSource> firebase, std::shared_ptr<GraphQLDataSource> gateway = {}, std::shared_ptr<HttpDataSource> http = {})
+    void InitDataSource(std::shared_ptr<FirebaseDataSource> firebase, std::shared_ptr<GraphQLDataSource> gateway = {},
+                        std::shared_ptr<HttpDataSource> http = {})
     {
         m_firebase = std::move(firebase);
         m_googleCloud = std::make_shared<CloudDataSource>(m_firebase);

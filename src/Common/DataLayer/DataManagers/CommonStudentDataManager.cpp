@@ -37,7 +37,8 @@ Task<QImage> CommonStudentDataManager::GetChildAvatarImageFromId(QString personI
 Task<QImage> CommonStudentDataManager::FetchAndCacheAvatarImage(QString personId, int)
 {
     try {
-        const QString address = CommonDataAccessor::LegacyGatewayUrl() + "/fetchPersonImage?personId=" + Http::Encode(personId);
+        const QString address
+            = CommonDataAccessor::LegacyGatewayUrl() + "/fetchPersonImage?personId=" + Http::Encode(personId);
         const auto result = co_await m_http->GetDataAsByteArray(address);
         if (result.Error)
             throw DataError(result.Error->ToString());
@@ -57,7 +58,8 @@ auto CommonStudentDataManager::GetRanks() -> Task<Ranks>
 {
     Ranks fetched;
     try {
-        Util::RanksRetriever retriever([firebase = m_firebase](const QString& key) { return firebase->GetConfigValue(key).StringValue(); });
+        Util::RanksRetriever retriever(
+            [firebase = m_firebase](const QString& key) { return firebase->GetConfigValue(key).StringValue(); });
         fetched = co_await retriever.GetRanks();
     } catch (const std::exception& failure) {
         Log::Exception(failure);
@@ -74,7 +76,9 @@ auto CommonStudentDataManager::GetRanks() -> Task<Ranks>
     if (fetched.errors.isEmpty())
         Log::Error("The rank list could not be loaded. Falling back to cached copy.");
     else
-        Log::Error(Format("The rank list could not be loaded due to the following error(s):\n{0}\n Falling back to cached copy.", fetched.errors.join(',')));
+        Log::Error(Format(
+            "The rank list could not be loaded due to the following error(s):\n{0}\n Falling back to cached copy.",
+            fetched.errors.join(',')));
     co_return {cached};
 }
 

@@ -68,7 +68,8 @@ Task<CloudResult<bool>> CommonUserDataManager::RequestOtpEmail(QString email)
 
 Task<CloudResult<bool>> CommonUserDataManager::AttemptOtpLogin(QString email, QString otp)
 {
-    const auto reply = co_await CallAndLogError("apiSubmitOneTimePassword", {{"email", email}, {"oneTimePassword", otp}});
+    const auto reply
+        = co_await CallAndLogError("apiSubmitOneTimePassword", {{"email", email}, {"oneTimePassword", otp}});
     const QString token = reply["token"].AsString();
     if (token.trimmed().isEmpty() || !co_await m_firebase->LoginWithToken(token))
         co_return {false, reply.error};
@@ -134,12 +135,15 @@ bool CommonUserDataManager::PinHasRoleForAnyCenter(RoleIdentifier roleId) const
 
 bool CommonUserDataManager::HasRoleForAnyCenter(RoleIdentifier roleId) const
 {
-    return CommonPermissions && CommonPermissions->Roles && std::ranges::any_of(*CommonPermissions->Roles, [&](const auto& center) { return HasRoleForCenter(roleId, center.key); });
+    return CommonPermissions && CommonPermissions->Roles
+           && std::ranges::any_of(*CommonPermissions->Roles,
+                                  [&](const auto& center) { return HasRoleForCenter(roleId, center.key); });
 }
 
 bool CommonUserDataManager::HasRoleForCenter(RoleIdentifier roleId, const QString& centerId) const
 {
-    return CommonPermissions && CommonPermissions->Roles && (*CommonPermissions->Roles)[centerId][CommonNetworkManager::ConvertRoleIdentifierToString(roleId)];
+    return CommonPermissions && CommonPermissions->Roles
+           && (*CommonPermissions->Roles)[centerId][CommonNetworkManager::ConvertRoleIdentifierToString(roleId)];
 }
 
 } // namespace Velmora::Common::DataLayer

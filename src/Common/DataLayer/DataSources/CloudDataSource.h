@@ -7,7 +7,10 @@ namespace Velmora::Common::DataLayer {
 /// Reads records from JSON files in cloud storage. It never gives a failed result: every failure fails the task.
 class CloudDataSource : public IDataSource {
 public:
-    explicit CloudDataSource(std::shared_ptr<FirebaseDataSource> firebase) : m_firebase(std::move(firebase)) {}
+    explicit CloudDataSource(std::shared_ptr<FirebaseDataSource> firebase)
+        : m_firebase(std::move(firebase))
+    {
+    }
 
     DataSourceType GetDataSourceType() const override { return DataSourceType::Cloud; }
 

@@ -9,10 +9,24 @@ namespace Velmora::Common::DataLayer {
 /// Copies share the payload.
 template <class TData = void>
 struct DataResult {
-    DataResult(std::shared_ptr<TData> data, bool cacheHit) : Data(std::move(data)), CacheHit(cacheHit) {}
-    explicit DataResult(ItemList<TData> data) : DataList(std::move(data)) {}
-    explicit DataResult(std::optional<ValueMap> dictionary) : DictionaryData(std::move(dictionary)) {}
-    explicit DataResult(DataLayerError error) : Success(false), Error(std::move(error)) {}
+    DataResult(std::shared_ptr<TData> data, bool cacheHit)
+        : Data(std::move(data))
+        , CacheHit(cacheHit)
+    {
+    }
+    explicit DataResult(ItemList<TData> data)
+        : DataList(std::move(data))
+    {
+    }
+    explicit DataResult(std::optional<ValueMap> dictionary)
+        : DictionaryData(std::move(dictionary))
+    {
+    }
+    explicit DataResult(DataLayerError error)
+        : Success(false)
+        , Error(std::move(error))
+    {
+    }
 
     /// Makes `Data` of the map, unless there is data already or no map.
     void ParseDictionaryDataToData(const std::function<std::shared_ptr<TData>(const Value&)>& parse)
@@ -33,7 +47,11 @@ struct DataResult {
 template <>
 struct DataResult<void> {
     DataResult() = default;
-    explicit DataResult(DataLayerError error) : Success(false), Error(std::move(error)) {}
+    explicit DataResult(DataLayerError error)
+        : Success(false)
+        , Error(std::move(error))
+    {
+    }
 
     bool Success = true;
     std::optional<DataLayerError> Error;

@@ -20,7 +20,8 @@ using namespace Model;
 
 namespace {
 
-constexpr auto GenericMessage = "There was an issue communicating with the server. If the problem persists, reach out to your center director for help.";
+constexpr auto GenericMessage = "There was an issue communicating with the server. If the problem persists, reach out "
+                                "to your center director for help.";
 constexpr std::chrono::seconds MinFetchTimeout(5);
 
 void Validate(const EmailAccountCreationInfo& form)
@@ -126,7 +127,8 @@ Task<> FirebaseDataSource::FetchAndActivateRemoteConfig()
         Firebase::RemoteConfig* config = RequireApp().GetRemoteConfig();
         const std::chrono::seconds timeout(GetConfigValue(CommonConfig::RemoteConfigFetchTimeoutInSeconds).LongValue());
         config->SetConfigSettings({.fetchTimeout = std::max(timeout, MinFetchTimeout), .minimumFetchInterval = {}});
-        const std::chrono::minutes expiration(GetConfigValue(CommonConfig::RemoteConfigCacheExpirationMinutes).LongValue());
+        const std::chrono::minutes expiration(
+            GetConfigValue(CommonConfig::RemoteConfigCacheExpirationMinutes).LongValue());
         co_await config->Fetch(expiration);
         config->Activate();
     } catch (const std::exception& failure) {
@@ -134,7 +136,8 @@ Task<> FirebaseDataSource::FetchAndActivateRemoteConfig()
     }
 }
 
-auto FirebaseDataSource::CallCloudFunction(QString endpointName, Value requestBody, CloudFunctionErrorHandler handleErrorsAction) -> Task<Reply>
+auto FirebaseDataSource::CallCloudFunction(QString endpointName, Value requestBody,
+                                           CloudFunctionErrorHandler handleErrorsAction) -> Task<Reply>
 {
     if (requestBody.Contains(ClientInfoName))
         throw std::invalid_argument("The request already holds the client's information.");
@@ -195,7 +198,8 @@ Task<> FirebaseDataSource::RetrievePasswordByEmail(QString email)
 Task<bool> FirebaseDataSource::CreateAccountEmailAsync(EmailAccountCreationInfo emailInfo)
 {
     Validate(emailInfo);
-    const auto user = co_await RequireApp().GetAuth()->CreateUserWithEmailAndPassword(emailInfo.email, emailInfo.password);
+    const auto user
+        = co_await RequireApp().GetAuth()->CreateUserWithEmailAndPassword(emailInfo.email, emailInfo.password);
     if (!user)
         co_return false;
 

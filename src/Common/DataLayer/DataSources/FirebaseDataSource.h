@@ -20,7 +20,8 @@ public:
 
     ~FirebaseDataSource() override;
 
-    /// True when Firebase is ready. `app` names the client to the backend; `defaultRemoteConfig` overlays the shared defaults.
+    /// True when Firebase is ready. `app` names the client to the backend; `defaultRemoteConfig` overlays the shared
+    /// defaults.
     Task<bool> Init(QString app, ValueMap defaultRemoteConfig = {});
     /// Stops following the sign-in.
     void Destroy();
@@ -40,7 +41,8 @@ public:
     Task<> FetchAndActivateRemoteConfig();
 
     /// `handleErrorsAction` gets an error that the function itself reports.
-    virtual Task<Reply> CallCloudFunction(QString endpointName, Value requestBody, Manager::CloudFunctionErrorHandler handleErrorsAction = {});
+    virtual Task<Reply> CallCloudFunction(QString endpointName, Value requestBody,
+                                          Manager::CloudFunctionErrorHandler handleErrorsAction = {});
 
     Task<bool> LoginWithCredentials(QString email, QString password);
     Task<bool> LoginWithToken(QString token);

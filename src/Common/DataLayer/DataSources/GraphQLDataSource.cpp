@@ -14,7 +14,8 @@ GraphQLReply Failure(const QString& message)
 } // namespace
 
 GraphQLDataSource::GraphQLDataSource(const QUrl& url, std::shared_ptr<FirebaseDataSource> firebase)
-    : m_client(url), m_firebase(std::move(firebase))
+    : m_client(url)
+    , m_firebase(std::move(firebase))
 {
     m_client.Headers().Set("Accept", "application/json");
 }

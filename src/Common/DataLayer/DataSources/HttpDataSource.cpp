@@ -17,13 +17,16 @@ std::pair<QString, QString> GetMethodAndParamStringFromParams(Value parameters)
     return {method, ToJsonText(parameters)};
 }
 
-std::optional<DataLayerError> CheckHttpResponseForErrors(const HttpResponse& response, const QString& path, const QString& body)
+std::optional<DataLayerError> CheckHttpResponseForErrors(const HttpResponse& response, const QString& path,
+                                                         const QString& body)
 {
     if (response.status / 100 == 2)
         return std::nullopt;
 
     const QString name = Http::StatusText(response.status).remove(' ');
-    const QString message = Format("Received HTTP Error Response\n code={0} {1} body={2} request path={3} request body={4}", response.status, name.isEmpty() ? QString::number(response.status) : name, response.Text(), path, body);
+    const QString message = Format(
+        "Received HTTP Error Response\n code={0} {1} body={2} request path={3} request body={4}", response.status,
+        name.isEmpty() ? QString::number(response.status) : name, response.Text(), path, body);
     Log::Error(message);
     if (auto* crashReports = Manager::BacktraceManager::Instance())
         crashReports->SendReport(message);
@@ -85,7 +88,8 @@ Task<DataResult<>> HttpDataSource::AttemptSetToken()
     co_return DataResult<>();
 }
 
-Task<HttpResponse> HttpDataSource::MakeHttpRequest(const QString& path, const QString& body, const QString& method) const
+Task<HttpResponse> HttpDataSource::MakeHttpRequest(const QString& path, const QString& body,
+                                                   const QString& method) const
 {
     HttpRequest request = HttpRequest::Get(QUrl(path));
     if (method == "POST" || method == "PUT" || method == "PATCH") {

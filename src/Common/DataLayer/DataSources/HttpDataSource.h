@@ -11,7 +11,10 @@ public:
     /// The entry of the request data that names the method, GET without it. The other entries are the body.
     static constexpr auto HttpMethodParameterName = "___HttpMethod___";
 
-    explicit HttpDataSource(std::shared_ptr<FirebaseDataSource> firebase) : m_firebase(std::move(firebase)) {}
+    explicit HttpDataSource(std::shared_ptr<FirebaseDataSource> firebase)
+        : m_firebase(std::move(firebase))
+    {
+    }
 
     DataSourceType GetDataSourceType() const override { return DataSourceType::Http; }
 

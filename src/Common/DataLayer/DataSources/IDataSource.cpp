@@ -2,7 +2,8 @@
 
 namespace Velmora::Common::DataLayer {
 
-ENUM_TABLE(DataSourceType, ENUM_ENTRY(Firebase), ENUM_ENTRY(GraphQL), ENUM_ENTRY(Hygraph), ENUM_ENTRY(Cloud), ENUM_ENTRY(Http))
+ENUM_TABLE(DataSourceType, ENUM_ENTRY(Firebase), ENUM_ENTRY(GraphQL), ENUM_ENTRY(Hygraph), ENUM_ENTRY(Cloud),
+           ENUM_ENTRY(Http))
 
 DataLayerError IDataSource::OnUnreadableReply(const DataError& error) const
 {

@@ -24,7 +24,10 @@ protected:
         return found ? std::optional(CachedItem<T>{found, ids->FetchedAt}) : std::nullopt;
     }
 
-    void StoreIds(const IdCacheItem& ids) { m_idCache->Update(this->CacheKey(), std::make_shared<IdCacheItem>(ids), true); }
+    void StoreIds(const IdCacheItem& ids)
+    {
+        m_idCache->Update(this->CacheKey(), std::make_shared<IdCacheItem>(ids), true);
+    }
 
 private:
     std::shared_ptr<IdCache> m_idCache;
@@ -33,7 +36,10 @@ private:
 template <class T>
 class CachedSingleRequestHandler : public IdCachedRequestHandler<T, T> {
 protected:
-    std::shared_ptr<T> Resolve(const IdCacheItem& ids) override { return ids.Id ? this->m_dataCache->Get(*ids.Id) : nullptr; }
+    std::shared_ptr<T> Resolve(const IdCacheItem& ids) override
+    {
+        return ids.Id ? this->m_dataCache->Get(*ids.Id) : nullptr;
+    }
 
     std::shared_ptr<T> UpdateCache(const std::shared_ptr<T>& item) override
     {
@@ -48,7 +54,10 @@ protected:
 template <class T>
 class CachedListRequestHandler : public IdCachedRequestHandler<ItemList<T>, T> {
 protected:
-    std::shared_ptr<ItemList<T>> Resolve(const IdCacheItem& ids) override { return ids.Ids ? GetAll(*this->m_dataCache, *ids.Ids) : nullptr; }
+    std::shared_ptr<ItemList<T>> Resolve(const IdCacheItem& ids) override
+    {
+        return ids.Ids ? GetAll(*this->m_dataCache, *ids.Ids) : nullptr;
+    }
 
     /// A list with an item that cannot be cached is not cached at all.
     std::shared_ptr<ItemList<T>> UpdateCache(const std::shared_ptr<ItemList<T>>& items) override
@@ -79,14 +88,19 @@ protected:
     {
         const auto& request = dynamic_cast<const CachedSeparateRequest<TResponse, TData>&>(*this->m_request);
         const auto response = co_await this->m_dataSource->template GetData<TResponse>(request.Endpoint(), requestData);
-        co_return response.Error ? DataResult<TData>(*response.Error) : DataResult<TData>(request.Transform(response.Data), false);
+        co_return response.Error ? DataResult<TData>(*response.Error)
+                                 : DataResult<TData>(request.Transform(response.Data), false);
     }
 
-    std::optional<CachedItem<TData>> GetFromCache() override { return this->m_dataCache->GetCachedItem(this->CacheKey()); }
+    std::optional<CachedItem<TData>> GetFromCache() override
+    {
+        return this->m_dataCache->GetCachedItem(this->CacheKey());
+    }
 
     std::shared_ptr<TData> UpdateCache(const std::shared_ptr<TData>& item) override
     {
-        return CanCache(item.get(), this->CacheKey()) ? this->m_dataCache->Update(item->CacheId(), item, true) : nullptr;
+        return CanCache(item.get(), this->CacheKey()) ? this->m_dataCache->Update(item->CacheId(), item, true)
+                                                      : nullptr;
     }
 };
 

@@ -13,7 +13,19 @@ namespace Velmora::Common::Model {
 // The messages that can stand in a centre's messaging document.
 
 /// `CancelClass` has no record of its own: a `StopClassMessage` carries it.
-enum class CenterAppMessageType { ServerInfo, CheckInChild, ClassNames, RequestClassNames, RequestServerInfo, StartClass, StopClass, CancelClass, ClassAwards, CurrentAward, CastingStatus };
+enum class CenterAppMessageType {
+    ServerInfo,
+    CheckInChild,
+    ClassNames,
+    RequestClassNames,
+    RequestServerInfo,
+    StartClass,
+    StopClass,
+    CancelClass,
+    ClassAwards,
+    CurrentAward,
+    CastingStatus
+};
 EnumTable Describe(CenterAppMessageType);
 
 struct CenterAppMessageCommon {
@@ -28,7 +40,10 @@ struct CenterAppMessageCommon {
 };
 
 struct CenterAppMessageBase {
-    explicit CenterAppMessageBase(CenterAppMessageType messageType) : Common(CenterAppMessageCommon::Create(messageType)) {}
+    explicit CenterAppMessageBase(CenterAppMessageType messageType)
+        : Common(CenterAppMessageCommon::Create(messageType))
+    {
+    }
     virtual ~CenterAppMessageBase() = default;
 
     CenterAppMessageCommon Common;
@@ -37,7 +52,10 @@ struct CenterAppMessageBase {
 /// A message that starts out with that type.
 template <CenterAppMessageType MessageType>
 struct CenterAppMessage : CenterAppMessageBase {
-    CenterAppMessage() : CenterAppMessageBase(MessageType) {}
+    CenterAppMessage()
+        : CenterAppMessageBase(MessageType)
+    {
+    }
 };
 
 struct ClassNamesEntry {
