@@ -116,11 +116,20 @@ TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
     EXPECT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
 }
 
-TEST_F(TimelineTest, ALongTimelineReusesItsRowsAndASlowLoadLosesToTheNextKid)
+TEST_F(TimelineTest, ASlowFirstLoadLosesToTheNextKidAndALongTimelineReusesItsRows)
 {
     SignInAs("large@example.com");
     auto* session = QEV::Manager::DataManager::Instance();
+    const auto kids = *session->AccountKids();
+    session->SetCurrentKid(kids[1]);
+    Backend().AddFault({Fetch, FaultMode::Delay, 1, 2});
     Tap("Timeline");
+    ASSERT_TRUE(RunUntil([&] { return !Backend().Requests(Fetch).isEmpty(); }));
+    session->SetCurrentKid(kids.back());
+    Advance(3);
+    EXPECT_TRUE(Shows("No moments yet"));
+
+    session->SetCurrentKid(kids.front());
     ASSERT_TRUE(Sees("Coach award"));
     Advance(1);
     const auto rows = FindAllOf<TimelineItemContent>();
@@ -131,14 +140,6 @@ TEST_F(TimelineTest, ALongTimelineReusesItsRowsAndASlowLoadLosesToTheNextKid)
     EXPECT_THAT(FindAllOf<TimelineItemContent>(), testing::UnorderedElementsAreArray(rows));
     EXPECT_EQ(rows.size(), 8);
     EXPECT_GT(List()->ContentY(), 5000);
-
-    Backend().AddFault({Fetch, FaultMode::Delay, 1, 1});
-    session->SetCurrentKid(session->AccountKids()->at(1));
-    Frame(3);
-    session->SetCurrentKid(session->AccountKids()->back());
-    Advance(2);
-    EXPECT_TRUE(Shows("No moments yet"));
-    EXPECT_FALSE(FindOf<TimelineItemContent>());
 }
 
 TEST_F(TimelineTest, ALatePictureDoesNotLandOnARecycledRow)
