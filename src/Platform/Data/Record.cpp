@@ -64,7 +64,7 @@ const char* KeyOf(const Field& field, Binding binding)
 
 const Value* FindEntry(const ValueMap& map, const char* key, Binding binding)
 {
-    if (const Value* exact = map.Find(key); exact || binding != Binding::Json)
+    if (const Value* exact = map.Find(key); exact || binding == Binding::Firestore || binding == Binding::Yaml)
         return exact;
     for (const auto& entry : map) {
         if (entry.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
@@ -204,11 +204,10 @@ void ReadValue(const Value& value, QDateTime& out, Binding binding)
 
 void ReadValue(const Value& value, std::optional<Timestamp>& out, Binding binding)
 {
-    // The data layer's caches store timestamps as texts.
-    const bool isText = binding == Binding::Json && value.IsString();
-    if (const auto time = isText                ? Timestamp::FromText(value.AsString())
-                          : value.IsTimestamp() ? value.TryTimestamp()
-                                                : Timestamp::FromMap(value))
+    auto time = value.IsTimestamp() ? value.TryTimestamp() : Timestamp::FromMap(value);
+    if (binding == Binding::CachedJson && value.IsString())
+        time = Timestamp::FromText(value.AsString());
+    if (time)
         out = time;
 }
 
@@ -231,6 +230,8 @@ Value WriteValue(const QDateTime& time, Binding binding)
 
 Value WriteValue(const Timestamp& time, Binding binding)
 {
+    if (binding == Binding::CachedJson)
+        return time.ToText();
     return binding == Binding::Firestore ? Value(time) : time.ToMap();
 }
 

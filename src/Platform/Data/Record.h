@@ -28,6 +28,8 @@ enum class Binding {
     Firestore,
     /// As JSON, but keys match exactly and an unknown key is an error.
     Yaml,
+    /// As JSON, but a timestamp is its date-time in UTC, as text.
+    CachedJson,
 };
 
 struct Field {
@@ -137,7 +139,8 @@ Value WriteValue(const T& value, Binding binding)
     if constexpr (Record<T>) {
         return Detail::WriteRecord(&value, T::Fields(), binding);
     } else if constexpr (DescribedEnum<T>) {
-        return binding == Binding::Json ? Value(int(value)) : Value(ToWire(value).value_or(EnumName(value)));
+        const bool asNumber = binding == Binding::Json || binding == Binding::CachedJson;
+        return asNumber ? Value(int(value)) : Value(ToWire(value).value_or(EnumName(value)));
     } else if constexpr (requires { *value; }) {
         // An absent record is an empty map to Firestore.
         const bool asMap = binding == Binding::Firestore && Record<std::remove_cvref_t<decltype(*value)>>;

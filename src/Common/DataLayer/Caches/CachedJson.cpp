@@ -7,19 +7,6 @@
 namespace Velmora::Common::DataLayer::CachedJson {
 namespace {
 
-Value WithTimestampsAsText(const Value& json)
-{
-    if (const auto time = json.Size() == 2 ? Timestamp::FromMap(json) : json.TryTimestamp())
-        return time->ToText();
-
-    Value converted = json.IsList() ? Value(ValueList()) : json;
-    for (const Value& element : json.AsList())
-        converted.Append(WithTimestampsAsText(element));
-    for (const auto& [key, entry] : json.AsMap())
-        converted.Set(key, WithTimestampsAsText(entry));
-    return converted;
-}
-
 int Depth(const Value& json)
 {
     int deepest = 0;
@@ -34,7 +21,7 @@ int Depth(const Value& json)
 
 QByteArray Write(const Value& json)
 {
-    return ToUtf16Le(ToJsonText(WithTimestampsAsText(json)));
+    return ToUtf16Le(ToJsonText(json));
 }
 
 Value Read(const QByteArray& bytes)

@@ -4,7 +4,7 @@
 
 namespace Velmora::Common::DataLayer::CachedJson {
 
-// The byte form of a cached record: its JSON as UTF-16, with timestamps as date-times in UTC.
+// The byte form of a cached record: its JSON as UTF-16.
 
 inline constexpr int MaxDepth = 15;
 

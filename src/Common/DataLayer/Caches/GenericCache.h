@@ -26,7 +26,7 @@ protected:
         if constexpr (IsCustomSerializable)
             return item.Serialize();
         else
-            return CachedJson::Write(ToValue(item));
+            return CachedJson::Write(ToValue(item, Binding::CachedJson));
     }
 
     std::shared_ptr<T> Deserialize(const QByteArray& bytes) const override
@@ -36,7 +36,8 @@ protected:
             item->Deserialize(bytes);
             return item;
         } else {
-            return bytes.isEmpty() ? nullptr : FromValue<std::shared_ptr<T>>(CachedJson::Read(bytes));
+            return bytes.isEmpty() ? nullptr
+                                   : FromValue<std::shared_ptr<T>>(CachedJson::Read(bytes), Binding::CachedJson);
         }
     }
 
