@@ -56,6 +56,7 @@ TEST_F(FocusTest, APracticeIsLoggedAtTheSecondTryRatedAndKept)
     OpenFocus();
     Tap("Flamingo Freeze");
     OpenSurvey();
+    EXPECT_TRUE(Shows("Week 2: At-home Practice"));
     EXPECT_FALSE(Control("Submit"));
     Tap("None at all");
     Tap("A little help");
@@ -146,6 +147,15 @@ TEST_F(FocusTest, AnAccountWithoutKidsGetsNeitherAFocusNorTheDeveloperOptions)
     AppStateManager::SwitchToState<QEV::AppState::DevOptionsScreenState>();
     EXPECT_TRUE(Sees("For developers only"));
     EXPECT_FALSE(Shows("Use the focus preview"));
+}
+
+TEST_F(FocusTest, TheRemoteSwitchTakesTheFocusTabAway)
+{
+    Backend().SetRemoteConfig("QevFocusEnabled", false);
+    SignInAs();
+    ASSERT_TRUE(Sees("Timeline"));
+    EXPECT_TRUE(Logged("Feature flag val: False"));
+    EXPECT_FALSE(Control("Focus"));
 }
 
 } // namespace Velmora::Testing

@@ -11,7 +11,7 @@ TEST_F(FocusScreenshots, Weeks)
 {
     OpenFocus();
     Screenshot("focus-week", 0.2);
-    Tap("Week 3: Upcoming");
+    Tap("Week 1: Complete");
     Wheel({160, 500}, -1);
     Screenshot("focus-collapsed", 0.7);
     Wheel({160, 90}, 1);
@@ -19,7 +19,8 @@ TEST_F(FocusScreenshots, Weeks)
     Screenshot("focus-programs", 0.5);
     Tap("Champions");
     Tap("Done");
-    Tap("Week 1: Complete");
+    ASSERT_TRUE(Sees("Eyes on the Goal"));
+    Tap("Week 4: Upcoming");
     Screenshot("focus-second-program");
     SelectKid(2);
     Screenshot("focus-none");

@@ -190,9 +190,11 @@ FocusScreen {
             VLabel {
                 id: focusText
 
-                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontBody
                 text: root.headerExpansion < 0.5 && !root.isStale ? root.titleText : qsTr("Milestone Focus")
                 variant: VLabel.Title
+                wrapMode: Text.NoWrap
 
                 Layout.fillWidth: true
             }

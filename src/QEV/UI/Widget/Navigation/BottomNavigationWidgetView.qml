@@ -5,6 +5,8 @@ import Velmora.QEV
 BottomNavigationWidget {
     id: root
 
+    property bool focusShown: true
+
     activeKidOnlyButtons: [focusButton, timelineButton, progressButton]
     buttons: [homeButton, focusButton, timelineButton, progressButton, menuButton]
     implicitHeight: Theme.bottomBarHeight + DisplayMetrics.bottomInset
@@ -46,6 +48,7 @@ BottomNavigationWidget {
                 iconName: "target"
                 screenName: ScreenName.Focus
                 text: qsTr("Focus")
+                visible: root.focusShown
             }
 
             BottomNavButtonView {

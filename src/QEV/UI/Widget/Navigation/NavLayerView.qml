@@ -7,6 +7,9 @@ NavLayer {
     content: bars
     screenHeader: header
 
+    // Beside the bars, which are still hidden when the managers have loaded.
+    FeatureFlagger { id: focusSwitch }
+
     Item {
         id: bars
 
@@ -23,6 +26,7 @@ NavLayer {
             id: bottomBar
 
             anchors.bottom: parent.bottom
+            focusShown: focusSwitch.visible
             width: parent.width
         }
     }

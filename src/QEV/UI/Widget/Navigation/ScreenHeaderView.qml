@@ -47,9 +47,12 @@ ScreenHeader {
             VLabel {
                 Layout.fillWidth: true
                 color: root.textColor
+                fontSizeMode: Text.HorizontalFit
                 maximumLineCount: 1
-                text: root.titleShown ? root.title : ""
+                minimumPixelSize: Theme.fontCaption
+                text: root.titleShown ? Labels.ToPlainText(root.title) : ""
                 variant: VLabel.Title
+                wrapMode: Text.NoWrap
             }
 
             VTapArea {
