@@ -23,16 +23,19 @@ TEST_F(FocusCelebrationScreenshots, Pages)
     Tap("Page 3");
     Screenshot("focus-celebration-badge", 1);
     Tap("Close");
-    DialogManager::QueueDialog<Dialog::FocusDescriptionDialog>()->Init("Balance", "Staying steady, whether still or on the move.");
+    DialogManager::QueueDialog<Dialog::FocusDescriptionDialog>()->Init("Balance",
+                                                                       "Staying steady, whether still or on the move.");
     Screenshot("focus-description", 1);
 }
 
 TEST_F(FocusReportScreenshots, Widgets)
 {
-    ShowSheet("BreakpointProgressBarView {} Row { spacing: 8; TrackingPipView {} TrackingPipView {} } HomeworkReportWidgetView {}");
+    ShowSheet("BreakpointProgressBarView {} Row { spacing: 8; TrackingPipView {} TrackingPipView {} } "
+              "HomeworkReportWidgetView {}");
     auto* bar = FindOf<Widget::BreakpointProgressBar>();
-    bar->Init("shield", 30, {{10, "star", {}, "Bronze", QEV::Util::ColorUtil::ChallengeBronze},
-                             {30, "trophy", {}, "Gold", QEV::Util::ColorUtil::ChallengeGold}});
+    bar->Init("shield", 30,
+              {{10, "star", {}, "Bronze", QEV::Util::ColorUtil::ChallengeBronze},
+               {30, "trophy", {}, "Gold", QEV::Util::ColorUtil::ChallengeGold}});
     bar->AddPointsWithoutEvents(17);
     FindAllOf<Widget::TrackingPip>()[0]->Init(1, true);
     FindAllOf<Widget::TrackingPip>()[1]->Init(2, false);

@@ -19,7 +19,8 @@ Model::FocusReportResponse SampleReports()
     current.HomeworkRanking = 10;
     Model::FocusReport previous = current;
 
-    const QString summary = "This month we focused on Public Speaking, helping your kid gain confidence and independence";
+    const QString summary
+        = "This month we focused on Public Speaking, helping your kid gain confidence and independence";
     const QStringList answers{"Not so well", "Okay", "Good", "Great"};
     const std::array previousReps{3, 0, 0, 5};
     current.ClassReports.assign(2, Model::ClassSurveyReport{summary, {}});

@@ -9,7 +9,8 @@
 
 namespace Velmora::QEV::UI::Widget {
 
-void BreakpointProgressBar::Init(const QString& backgroundIcon, int maxPoints, std::vector<Model::Breakpoint> breakpoints)
+void BreakpointProgressBar::Init(const QString& backgroundIcon, int maxPoints,
+                                 std::vector<Model::Breakpoint> breakpoints)
 {
     m_breakpoints = std::move(breakpoints);
     m_maxPoints = std::max(1, maxPoints);
@@ -52,7 +53,8 @@ void BreakpointProgressBar::AddPointsWithoutEvents(int points)
 
 int BreakpointProgressBar::GetCurrentTier() const
 {
-    return int(std::ranges::count_if(m_breakpoints, [this](const auto& tier) { return tier.Threshold <= m_currentPoints; }));
+    return int(
+        std::ranges::count_if(m_breakpoints, [this](const auto& tier) { return tier.Threshold <= m_currentPoints; }));
 }
 
 void BreakpointProgressBar::CheckBreakpoints()

@@ -49,7 +49,8 @@ class ClassReportWidget : public Component {
 public:
     using Component::Component;
 
-    void Init(const QString& temporalText, const std::vector<Model::ClassSurveyReport>& reports, const Util::PillarColorSet& colors);
+    void Init(const QString& temporalText, const std::vector<Model::ClassSurveyReport>& reports,
+              const Util::PillarColorSet& colors);
 };
 
 } // namespace Velmora::QEV::UI::Widget

@@ -100,7 +100,8 @@ void HomeworkReportWidget::SetupPercentageCards(const HomeworkReports& current, 
         averageChange = PercentChange(sum * std::ssize(previous), before * std::ssize(current));
     }
     m_totalPracticesCard->Init(double(sum), double(totalChange), "Number of practices logged this month");
-    m_meanPracticesPerWeekCard->Init(double(average), double(averageChange), "Average number of practices logged a week");
+    m_meanPracticesPerWeekCard->Init(double(average), double(averageChange),
+                                     "Average number of practices logged a week");
 }
 
 } // namespace Velmora::QEV::UI::Widget

@@ -58,7 +58,8 @@ class HomeworkReportGraphCard : public Component {
 public:
     using Component::Component;
 
-    void Init(const HomeworkReports& reports, const QString& header, const QString& footer, const Util::PillarColorSet& colors);
+    void Init(const HomeworkReports& reports, const QString& header, const QString& footer,
+              const Util::PillarColorSet& colors);
 
 private:
     void SetupGraph(const HomeworkReports& reports);

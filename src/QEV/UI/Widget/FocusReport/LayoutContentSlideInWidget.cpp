@@ -1,6 +1,5 @@
 #include "QEV/UI/Widget/FocusReport/LayoutContentSlideInWidget.h"
 
-
 namespace Velmora::QEV::UI::Widget {
 
 void LayoutContentSlideInWidget::SlideLayoutsUp()
@@ -12,7 +11,8 @@ void LayoutContentSlideInWidget::SlideLayoutsUp()
     m_layoutSeq = Tweens::Sequence(this).SetDelay(m_layoutSequenceDelay);
     for (QQuickItem* layout : std::as_const(m_layouts)) {
         const QVariant target = layout->property("topPadding");
-        m_layoutSeq.Insert(0, Tweens::Property(layout, "topPadding", target, m_layoutSequenceDuration).From(m_layoutStartingPadding));
+        m_layoutSeq.Insert(
+            0, Tweens::Property(layout, "topPadding", target, m_layoutSequenceDuration).From(m_layoutStartingPadding));
     }
 }
 
