@@ -43,7 +43,7 @@ HomeworkReportGraphCard {
                     strokeColor: root.lineColor
                     strokeWidth: Theme.space4
 
-                    PathPolyline { path: root.points.map(week => root.place(week)) }
+                    PathPolyline { path: Array.from(root.points).map(week => root.place(week)) }
                 }
             }
 
