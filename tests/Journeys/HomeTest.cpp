@@ -188,7 +188,11 @@ TEST_F(HomeTest, ANewStreakIsCelebratedOnceEvenWhenTheManifestIsLate)
     EXPECT_TRUE(RunUntil([&] { return Logged("Reporting event dialog_opened"); }));
     auto* bar = FindOf<Widget::GraduatedBar>();
     EXPECT_EQ(bar->labelText(), "0");
+    EXPECT_TRUE(Sees("+8 streak"));
+    Tap("Keep It Going");
     EXPECT_TRUE(RunUntil([&] { return bar->labelText() == "8" && bar->filledSegments() == 3; }));
+    EXPECT_TRUE(Sees("WELL DONE!"));
+    Tap("Close");
     EXPECT_EQ(Preferences::GetString("ViewedStreaks"),
               R"({"KidsStreaks":{"mia":{"CurrentStreak":8,"HighestStreak":12,)"
               R"("EarnedTrophies":["attendance_streak-10","attendance_streak-5"]}}})");

@@ -17,6 +17,8 @@ QImage Scene(const QString& name, int look, int variant, QSize size, double phas
 QImage Portrait(int look, int size);
 /// A round medal on a transparent ground.
 QImage Medal(const QString& emblem, const QColor& color, int size);
+/// The medal on a ribbon, clear of the sides, which the app trims off a trophy's picture.
+QImage Trophy(const QString& emblem, const QColor& color, int size);
 /// The emblem alone on a transparent ground.
 QImage Icon(const QString& emblem, const QColor& color, int size);
 QImage Jerseys(QSize size);

@@ -124,6 +124,23 @@ QImage Medal(const QString& emblem, const QColor& color, int size)
     return canvas.Finish();
 }
 
+QImage Trophy(const QString& emblem, const QColor& color, int size)
+{
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(size / 200.0, size / 200.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor("#0013ff"));
+    painter.drawPolygon(QPolygonF({{40, 0}, {82, 0}, {121, 70}, {79, 70}}));
+    painter.setBrush(QColor("#2473fc"));
+    painter.drawPolygon(QPolygonF({{160, 0}, {118, 0}, {79, 70}, {121, 70}}));
+    painter.drawImage(QRectF(22, 44, 156, 156), Medal(emblem, color, size));
+    painter.end();
+    return picture;
+}
+
 QImage Icon(const QString& emblem, const QColor& color, int size)
 {
     Canvas canvas({size, size}, {120, 120});

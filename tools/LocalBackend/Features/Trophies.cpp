@@ -59,7 +59,7 @@ Value ToRecord(const Definition& definition)
             {"appearance",
              {{"displayName", definition.name},
               {"detailText", Format(definition.group.detail, definition.threshold)},
-              {"imageUrl", Pictures::Medal(definition.group.emblem, definition.tier.medal)},
+              {"imageUrl", Pictures::Trophy(definition.group.emblem, definition.tier.medal)},
               {"backgroundColor", definition.tier.background}}},
             {"unlockCriteria", {{"criteria", ValueList{criterion}}, {"connective", "AND"}}}};
 }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int MaxSide = 4096;
 constexpr int IconSide = 320;
+constexpr int TrophySide = 400;
 constexpr int VideoSeconds = 12;
 constexpr QSize VideoSize(640, 360);
 
@@ -32,6 +33,8 @@ QImage Draw(const QStringList& words)
         return Art::Scene(words[1], number(2), number(3), size.boundedTo({MaxSide, MaxSide}));
     if (kind == "avatar")
         return Art::Portrait(number(1), IconSide);
+    if (kind == "trophy" && isEmblem)
+        return Art::Trophy(words[1], color, TrophySide);
     if (kind == "medal" && isEmblem)
         return Art::Medal(words[1], color, IconSide);
     if (kind == "icon" && isEmblem)
@@ -92,6 +95,11 @@ QString Pictures::Photo(const QString& scene, int look, int variant, QSize size)
 QString Pictures::Avatar(int look)
 {
     return "{origin}" + Format("/pictures/avatar-{0}.png", look);
+}
+
+QString Pictures::Trophy(const QString& emblem, const QString& color)
+{
+    return "{origin}" + Format("/pictures/trophy-{0}-{1}.png", emblem, color.mid(1));
 }
 
 QString Pictures::Medal(const QString& emblem, const QString& color)

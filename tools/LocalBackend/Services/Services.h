@@ -41,6 +41,7 @@ QString Photo(const QString& scene, int look, int variant, QSize size = {1024, 7
 QString Avatar(int look);
 /// Colours are "#rrggbb".
 QString Medal(const QString& emblem, const QString& color);
+QString Trophy(const QString& emblem, const QString& color);
 QString Icon(const QString& emblem, const QString& color);
 QString Jerseys();
 

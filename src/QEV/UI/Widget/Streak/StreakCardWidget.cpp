@@ -12,6 +12,8 @@
 #include "QEV/Manager/DataManager.h"
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/Model/Config.h"
+#include "QEV/UI/Dialog/Trophy/StreakIncreaseDialog.h"
+#include "QEV/UI/Dialog/Trophy/TrophyDetailDialog.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 #include "QEV/Util/TrophyUtils.h"
 
@@ -147,7 +149,8 @@ void StreakCardWidget::AnnounceIncreaseWhenDue()
     if (!m_hasFadedIn || !std::exchange(m_newStreakIncrease, false))
         return;
     QevAnalyticUtils::LogDialogEvent("streak_increase_dialog", GetCardType());
-    StreakIncreasedCallback(m_streakDifference);
+    if (auto* dialog = DialogManager::QueueDialog<Dialog::StreakIncreaseDialog>())
+ dialog->Init(m_streakDifference, Guarded(this, [this] { StreakIncreasedCallback(m_streakDifference); }));
 }
 
 void StreakCardWidget::StreakIncreasedCallback(int progress)
@@ -165,6 +168,8 @@ void StreakCardWidget::ProgressAddedCallback(const std::optional<Model::Trophy>&
     if (!trophy)
         return;
     QevAnalyticUtils::LogDialogEvent("trophy_detail_dialog", GetCardType());
+ if (auto* dialog = DialogManager::QueueDialog<Dialog::TrophyDetailDialog>())
+ dialog->Init(*trophy, true);
 }
 
 void StreakCardWidget::ResetLastStreaks()

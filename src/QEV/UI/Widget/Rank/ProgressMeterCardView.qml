@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Velmora.QEV
+
+ProgressMeterCard {
+    id: root
+
+    property alias color: card.color
+
+    component Meter: VColumn {
+        id: meter
+
+        property alias label: label.text
+        property alias amount: amount.text
+        property alias value: bar.value
+        property color color
+
+        spacing: Theme.space8
+
+        RowLayout {
+            VLabel {
+                id: label
+
+                variant: VLabel.BodyStrong
+
+                Layout.fillWidth: true
+            }
+            VLabel {
+                id: amount
+
+                variant: VLabel.Caption
+            }
+        }
+        VProgressBar {
+            id: bar
+
+            // The palest ranks would vanish in the track.
+            color: meter.color.hslLightness > 0.8 ? Theme.outline : meter.color
+        }
+    }
+
+    implicitHeight: card.implicitHeight
+
+    VCard {
+        id: card
+
+        anchors.fill: parent
+        spacing: Theme.space16
+
+        Meter {
+            amount: root.txtNumClassesLevelUpValue
+            color: root.currentRankColor
+            label: root.txtNumClassesLevelUpLabel
+            value: root.levelupProgress
+        }
+        Meter {
+            amount: root.txtNumClassesRankUpValue
+            color: root.nextRankColor
+            label: root.txtNumClassesRankUpLabel
+            value: root.rankupProgress
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "Common/Manager/AppStateManager.h"
+#include "Common/Manager/DialogManager.h"
+#include "Platform/Scene/Scrolling/ScrollView.h"
+#include "QEV/AppState/States.h"
+#include "QEV/Manager/DataManager.h"
+#include "QEV/UI/Dialog/Trophy/StreakIncreaseDialog.h"
+#include "QEV/UI/Dialog/Trophy/TrophyDetailDialog.h"
+#include "QEV/UI/Widget/Trophy/TrophyLists.h"
+#include "Support/AppTest.h"
+
+namespace Velmora::Testing {
+namespace {
+
+using namespace Common::Manager;
+using namespace QEV::AppState;
+using namespace QEV::UI;
+using QEV::Manager::DataManager;
+
+class ProgressScreenshots : public AppTest {
+protected:
+    static void SelectKid(size_t position)
+    {
+        DataManager::Instance()->SetCurrentKid(DataManager::Instance()->AccountKids()->at(position));
+    }
+};
+
+TEST_F(ProgressScreenshots, RanksAndTrophies)
+{
+    SignInAs();
+    Tap("Progress");
+    Screenshot("progress-mid-level");
+    FindOf<ScrollView>()->ScrollBy({0, 2000});
+    Screenshot("progress-poster", 0.1);
+    FindOf<ScrollView>()->ScrollBy({0, -2000});
+
+    const std::pair<const char*, QEV::Model::Progression> others[]
+        = {{"progress-overdue", {"yellow", 4, 10}}, {"progress-dark-rank", {"navy", 1, 7}}, {"progress-top-rank", {"platinum", 3, 2}}};
+    size_t position = 0;
+    for (const auto& [name, progression] : others) {
+        position = position == 1 ? 2 : 1;
+        DataManager::Instance()->AccountKids()->at(position)->Progression = progression;
+        SelectKid(position);
+        Screenshot(name, 1);
+    }
+
+    SelectKid(0);
+    Tap("Trophies");
+    Screenshot("progress-trophy-case", 2);
+    Tap("Century Club");
+    Screenshot("progress-trophy-detail", 1.2);
+    Tap("Close");
+    DataManager::Instance()->AccountKids()->at(1)->Trophies.clear();
+    SelectKid(1);
+    Screenshot("progress-trophy-case-empty", 0.6);
+
+    SelectKid(0);
+    Tap("Home");
+    DialogManager::QueueDialog<Dialog::StreakIncreaseDialog>()->Init(3, {});
+    DialogManager::QueueDialog<Dialog::TrophyDetailDialog>()->Init(Widget::CurrentKidsTrophies().back(), true);
+    Screenshot("progress-streak-popup", 1);
+    Tap("Keep It Going");
+    Screenshot("progress-trophy-earned");
+}
+
+} // namespace
+} // namespace Velmora::Testing
