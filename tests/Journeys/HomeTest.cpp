@@ -176,6 +176,17 @@ TEST_F(HomeTest, HomeComesToRest)
     }
 }
 
+TEST_F(HomeTest, TheProgressCardsLeadOnAndAKidWithoutTrophiesGetsNoTrophyCard)
+{
+    SignInAs();
+    EXPECT_THAT(Cards(), testing::IsSupersetOf({"ProgressCard", "TrophyCard"}));
+    Kid("leo")->Trophies.clear();
+    Select("leo");
+    EXPECT_FALSE(Cards().contains("TrophyCard"));
+    Tap("Next Rank: Yellow");
+    EXPECT_TRUE(Sees("White Rank"));
+}
+
 TEST_F(HomeTest, ANewStreakIsCelebratedOnceEvenWhenTheManifestIsLate)
 {
     ScriptFeed({"attendance_streak"});

@@ -33,8 +33,9 @@ TEST_F(ProgressScreenshots, RanksAndTrophies)
     Screenshot("progress-poster", 0.1);
     FindOf<ScrollView>()->ScrollBy({0, -2000});
 
-    const std::pair<const char*, QEV::Model::Progression> others[]
-        = {{"progress-overdue", {"yellow", 4, 10}}, {"progress-dark-rank", {"navy", 1, 7}}, {"progress-top-rank", {"platinum", 3, 2}}};
+    const std::pair<const char*, QEV::Model::Progression> others[] = {{"progress-overdue", {"yellow", 4, 10}},
+                                                                      {"progress-dark-rank", {"navy", 1, 7}},
+                                                                      {"progress-top-rank", {"platinum", 3, 2}}};
     size_t position = 0;
     for (const auto& [name, progression] : others) {
         position = position == 1 ? 2 : 1;
@@ -55,11 +56,43 @@ TEST_F(ProgressScreenshots, RanksAndTrophies)
 
     SelectKid(0);
     Tap("Home");
+    WaitForHome();
     DialogManager::QueueDialog<Dialog::StreakIncreaseDialog>()->Init(3, {});
     DialogManager::QueueDialog<Dialog::TrophyDetailDialog>()->Init(Widget::CurrentKidsTrophies().back(), true);
     Screenshot("progress-streak-popup", 1);
     Tap("Keep It Going");
     Screenshot("progress-trophy-earned");
+}
+
+TEST_F(ProgressScreenshots, Assessment)
+{
+    SignInAs();
+    AppStateManager::SwitchToState<AssessmentScreenState>();
+    Screenshot("progress-assessment-intro");
+    Tap("Begin Assessment");
+    Tap("Often");
+    Screenshot("progress-assessment-question");
+    SelectKid(2);
+    WaitForHome();
+    Backend().AddFault({"apiMemberFetchAssessmentResults", LocalBackend::FaultMode::Refuse, 1});
+    AppStateManager::SwitchToState<AssessmentResultsScreenState>();
+    Tap("OK");
+    Screenshot("progress-results-error", 0.5);
+    Tap("Try Again");
+    Screenshot("progress-results", 2);
+}
+
+TEST_F(ProgressScreenshots, Roadmap)
+{
+    SignInAs();
+    AppStateManager::SwitchToState<RoadmapScreenState>();
+    Screenshot("progress-roadmap", 5.5);
+    Tap("March: Balance and Landing");
+    Screenshot("progress-roadmap-detail");
+    Tap("Close");
+    Advance(0.5);
+    FindAllOf<ScrollView>().last()->ScrollBy({0, -5000});
+    Screenshot("progress-roadmap-start", 0.6);
 }
 
 } // namespace

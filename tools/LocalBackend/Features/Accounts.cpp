@@ -190,6 +190,8 @@ void Seed(World& world)
         SeedAccount(world, account);
     for (const SampleKid& kid : SampleKids)
         SeedKid(world, kid);
+    // Nora has done the classes for her next rank, but has not been given it yet.
+    world.Update("kids", "nora", {{"progression", {{"rank", "orange"}, {"level", 3}, {"progress", 11}}}});
     for (const char* kidId : {"mia", "leo"})
         SetPermissions(world, "viewer", kidId, {"VIEW"});
 }

@@ -4,6 +4,7 @@ namespace Velmora::LocalBackend {
 
 // Each is defined in the file of its name.
 Feature Accounts();
+Feature Assessments();
 Feature Attendances();
 Feature Challenges();
 Feature Content();
@@ -11,6 +12,7 @@ Feature Focus();
 Feature HomeFeed();
 Feature Lookups();
 Feature Ranks();
+Feature Roadmap();
 Feature Timeline();
 Feature Trophies();
 Feature VideoLibrary();
@@ -28,6 +30,8 @@ constexpr std::array AllFeatures{
     Timeline, // events and photos, derived from the classes attended
     Focus, // the monthly focus, its activities and their surveys
     Trophies, // definitions, and what each kid has earned
+    Assessments, // the questionnaire and its scoring
+    Roadmap, // the months around the current focus
     Challenges, // the monthly challenge
     Lookups, // the staff PIN, and the lookups of the other apps
 };

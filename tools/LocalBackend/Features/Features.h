@@ -14,4 +14,7 @@ void RegisterFeatures(Registry& registry);
 /// The sample data of every feature, dated from today on the `Clock`.
 World SampleWorld();
 
+/// This month's focus of a programme; null when it has none.
+Value CurrentFocusOf(const World& world, const QString& programId);
+
 } // namespace Velmora::LocalBackend

@@ -267,6 +267,11 @@ void Seed(World& world)
 
 } // namespace
 
+Value CurrentFocusOf(const World& world, const QString& programId)
+{
+    return FocusOf(world, programId, Now().ToLocalTime().date(), SampleWeek, {});
+}
+
 Feature Focus()
 {
     return {Offer, Seed};

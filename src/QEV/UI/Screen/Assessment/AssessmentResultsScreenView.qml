@@ -15,7 +15,7 @@ AssessmentResultsScreen {
     }
     feedContainer: pager
     focusBarFeeds: [mental, physical, character]
-    headerTitle: qsTr("Assessment Results")
+    headerTitle: qsTr("Results")
     loader: spinner
     resultChartPrefab: Component { ResultChartView {} }
     showHide: ScreenFade { canvasGroup: root }

@@ -73,7 +73,9 @@ void ProgressScreen::SetupRankAndLevel(Model::Kid& kid, const RankPtr& rank)
     const auto addBar = [&](int level) {
         auto* bar = Instantiate<Widget::LevelBarItem>(m_levelBarItemPrefab, m_levelBarContainer);
         bar->setObjectName(Format("Level{0}Progress", level));
-        bar->Init(level, level == kidLevel ? Util::KidUtils::GetLevelProgressNormalized(kid) : level < kidLevel ? 1 : 0);
+        bar->Init(level, level == kidLevel  ? Util::KidUtils::GetLevelProgressNormalized(kid)
+                         : level < kidLevel ? 1
+                                            : 0);
     };
     TransformExtensions::DestroyAllChildren(m_levelBarContainer);
     for (const Common::Model::Level& level : rank->Levels)

@@ -76,7 +76,8 @@ void RoadmapScreen::BackButton()
 void RoadmapScreen::MoveParallaxBackground()
 {
     if (m_parallaxScrollRect && m_mainScrollRect)
-        m_parallaxScrollRect->SetVerticalNormalizedPosition(m_mainScrollRect->VerticalNormalizedPosition() * m_parallaxSpeed);
+        m_parallaxScrollRect->SetVerticalNormalizedPosition(m_mainScrollRect->VerticalNormalizedPosition()
+                                                            * m_parallaxSpeed);
 }
 
 Task<> RoadmapScreen::LoadRoadMap()
@@ -116,7 +117,8 @@ auto RoadmapScreen::LoadRoadmapData() -> Task<std::optional<Entries>>
         co_return Entries();
 
     const Model::RoadMapRequest request{*program, kid->StartDate.value_or(Clock::Now())};
-    const auto data = co_await Query<Model::RoadMapEntriesResponse>(GraphQlQueries::GetRoadMapEntries, ToValue(request));
+    const auto data
+        = co_await Query<Model::RoadMapEntriesResponse>(GraphQlQueries::GetRoadMapEntries, ToValue(request));
     co_return data ? data->roadMapEntries : std::nullopt;
 }
 

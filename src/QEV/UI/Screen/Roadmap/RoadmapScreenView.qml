@@ -37,7 +37,7 @@ RoadmapScreen {
 
                     VIcon {
                         color: Theme.track
-                        name: ["cloud", "soccer", "pine-tree", "star", "basketball"][strip.index % 5]
+                        name: ["cloud", "soccer", "pine-tree", "star", "trophy"][strip.index % 5]
                         size: Theme.iconHuge
                         x: (strip.width - width) * (strip.index * 0.38 % 1)
                     }

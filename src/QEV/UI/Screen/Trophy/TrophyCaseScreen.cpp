@@ -15,7 +15,8 @@ void TrophyCaseScreen::Activate(Common::App::AbstractAppState*)
 {
     if (m_loader)
         m_loader->ForceLoading(false);
-    Util::NavLayerUtils::QueueNewScreenEvent(m_headerTitle, Model::ScreenName::TrophyCase, {}, HeaderState::TitleWithBack);
+    Util::NavLayerUtils::QueueNewScreenEvent(m_headerTitle, Model::ScreenName::TrophyCase, {},
+                                             HeaderState::TitleWithBack);
     Util::NavLayerUtils::QueueToggleNavLayerEvent(true, true);
     ListenForKidSelection();
     m_feedContainer->InitFeeds();

@@ -29,8 +29,9 @@ int DisplayValueOf(double score)
 void ResultChartSlice::SetValue(int value)
 {
     m_growth.Kill();
-    m_growth = Tweens::Number(this, m_currentValue, value, FillTime, [this](double reached) { ShowValue(reached); })
-                   .SetEase(QEasingCurve::Linear);
+    m_growth = Tweens::Number(this, m_currentValue, value, FillTime, [this](double reached) {
+                   ShowValue(reached);
+               }).SetEase(QEasingCurve::Linear);
 }
 
 void ResultChartSlice::ResetCurrentValue()

@@ -43,7 +43,10 @@ public:
     const QString& RankString() const { return m_rankString; }
     void Init(const Common::Model::RankPtr& currentRank, int classCount);
     void UpdateShieldSprite();
-    void UpdateNextRankText(int thisRankIndex, int currentRankIndex) { m_isNextRank = thisRankIndex == currentRankIndex + 1; }
+    void UpdateNextRankText(int thisRankIndex, int currentRankIndex)
+    {
+        m_isNextRank = thisRankIndex == currentRankIndex + 1;
+    }
     void UpdateClassCountdown(int classCount) { m_txtClassCountdown = QString::number(classCount); }
     void SetAchieved(bool achieved);
 

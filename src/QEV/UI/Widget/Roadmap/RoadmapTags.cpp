@@ -26,7 +26,9 @@ RoadMapStatus StatusOf(const Model::RoadMapEntry& entry)
     const auto monthOf = [](const QDateTime& time) { return std::pair(time.date().year(), time.date().month()); };
     const auto month = monthOf(entry.FocusDate);
     const auto thisMonth = monthOf(Clock::Now());
-    return month == thisMonth ? RoadMapStatus::Current : month < thisMonth ? RoadMapStatus::Past : RoadMapStatus::Upcoming;
+    return month == thisMonth  ? RoadMapStatus::Current
+           : month < thisMonth ? RoadMapStatus::Past
+                               : RoadMapStatus::Upcoming;
 }
 
 int PillarIndexOf(const Model::RoadMapEntry& entry)

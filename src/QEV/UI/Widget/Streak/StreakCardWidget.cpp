@@ -150,7 +150,7 @@ void StreakCardWidget::AnnounceIncreaseWhenDue()
         return;
     QevAnalyticUtils::LogDialogEvent("streak_increase_dialog", GetCardType());
     if (auto* dialog = DialogManager::QueueDialog<Dialog::StreakIncreaseDialog>())
- dialog->Init(m_streakDifference, Guarded(this, [this] { StreakIncreasedCallback(m_streakDifference); }));
+        dialog->Init(m_streakDifference, Guarded(this, [this] { StreakIncreasedCallback(m_streakDifference); }));
 }
 
 void StreakCardWidget::StreakIncreasedCallback(int progress)
@@ -168,8 +168,8 @@ void StreakCardWidget::ProgressAddedCallback(const std::optional<Model::Trophy>&
     if (!trophy)
         return;
     QevAnalyticUtils::LogDialogEvent("trophy_detail_dialog", GetCardType());
- if (auto* dialog = DialogManager::QueueDialog<Dialog::TrophyDetailDialog>())
- dialog->Init(*trophy, true);
+    if (auto* dialog = DialogManager::QueueDialog<Dialog::TrophyDetailDialog>())
+        dialog->Init(*trophy, true);
 }
 
 void StreakCardWidget::ResetLastStreaks()

@@ -83,11 +83,10 @@ void TrophyWidget::OnClicked()
     if (!m_clickable)
         return;
     Util::QevAnalyticUtils::LogEvent(
-        "trophy_viewed",
-        {{"trophy_id", m_trophy.Definition->Id},
-         {"trophy_name", *m_trophyName},
-         {"unlocked_at", FormatTime(m_trophy.UnlockedAt.value_or(QDateTime()), "M/d/yyyy h:mm:ss tt")},
-         {"container", QMetaEnum::fromType<TrophyContainer>().valueToKey(int(m_container))}});
+        "trophy_viewed", {{"trophy_id", m_trophy.Definition->Id},
+                          {"trophy_name", *m_trophyName},
+                          {"unlocked_at", FormatTime(m_trophy.UnlockedAt.value_or(QDateTime()), TimePattern::General)},
+                          {"container", QMetaEnum::fromType<TrophyContainer>().valueToKey(int(m_container))}});
     if (auto* dialog = Common::Manager::DialogManager::QueueDialog<Dialog::TrophyDetailDialog>())
         dialog->Init(m_trophy, m_justEarned);
 }
