@@ -1,5 +1,6 @@
 #include "QEV/UI/Widget/Roadmap/PathCreator.h"
 
+#include <QPolygonF>
 #include <QTransform>
 
 namespace Velmora::QEV::UI::Widget {
@@ -17,8 +18,8 @@ void PathCreator::UpdateRoad(const QList<QPointF>& roadPoints)
         edge[edge.size() - 1 - sample] = mesh.vertices[2 * sample + 1];
     }
     const auto toScene = QTransform::fromScale(1, -1);
-    m_outline = toScene.map(edge);
-    m_centreLine = toScene.map(QPolygonF(samples));
+    m_outline = QVariant::fromValue(toScene.map(edge));
+    m_centreLine = QVariant::fromValue(toScene.map(QPolygonF(samples)));
     const int repeat = TextureRepeat(samples.size(), float(m_spacing), float(m_tiling));
     m_patternLength = repeat > 0 ? m_spacing * double(samples.size()) / repeat : 1;
 }
