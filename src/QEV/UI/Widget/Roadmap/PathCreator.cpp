@@ -1,6 +1,5 @@
 #include "QEV/UI/Widget/Roadmap/PathCreator.h"
 
-#include <QPolygonF>
 #include <QTransform>
 
 namespace Velmora::QEV::UI::Widget {

@@ -4,6 +4,7 @@
 #include "Platform/Scene/Properties.h"
 #include "QEV/UI/Widget/Roadmap/RoadGeometry.h"
 
+#include <QPolygonF>
 #include <QVariant>
 
 namespace Velmora::QEV::UI::Widget {
@@ -16,8 +17,8 @@ class PathCreator : public Component {
     TEMPLATE_SETTING(double, roadWidth, 20)
     TEMPLATE_SETTING(double, tiling, 1)
     /// The ribbon's edge and its middle as polygons, with y growing downwards as in the scene.
-    VIEW_STATE(QVariant, outline)
-    VIEW_STATE(QVariant, centreLine)
+    VIEW_STATE(QVariant, outline, QVariant::fromValue(QPolygonF()))
+    VIEW_STATE(QVariant, centreLine, QVariant::fromValue(QPolygonF()))
     /// The length of one repeat of the road's pattern.
     VIEW_STATE(double, patternLength, 1)
 
