@@ -182,6 +182,7 @@ QQuickItem* SceneTest::Find(const QString& name)
     QList<QQuickItem*> found = FindAll(name);
     const QList<QQuickItem*> visible = VisibleItems();
     std::ranges::stable_partition(found, [](QQuickItem* item) { return !item->inherits("QQuickText"); });
+    std::ranges::stable_partition(found, [](QQuickItem* item) { return item->inherits("QQuickAbstractButton"); });
     std::ranges::stable_partition(found, [&](QQuickItem* item) { return !IsCovered(item, visible); });
     return found.value(0);
 }

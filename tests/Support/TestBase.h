@@ -73,7 +73,8 @@ private:
     ManualTime m_time;
     std::unique_ptr<LocalBackend::Server> m_backend;
     QStringList m_log;
-    QStringList m_allowedWarnings;
+    // A machine without a sound server is no fault of the app.
+    QStringList m_allowedWarnings{"PulseAudioService"};
 };
 
 } // namespace Velmora::Testing

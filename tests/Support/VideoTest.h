@@ -15,9 +15,6 @@ class VideoTest : public AppTest {
 protected:
     using PlayerDialog = QEV::UI::Dialog::VideoPlayerDialog;
 
-    // A machine without a sound server still shows the picture.
-    VideoTest() { AllowWarning("PulseAudioService"); }
-
     static void OpenGettingStarted()
     {
         Common::Manager::AppStateManager::SwitchToState<QEV::AppState::GettingStartedScreenState>();
