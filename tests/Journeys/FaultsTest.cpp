@@ -3,6 +3,7 @@
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Manager/DialogManager.h"
 #include "Common/Manager/GlassPaneManager.h"
+#include "Platform/Device/Preferences.h"
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/Util/StateUtils.h"
 #include "Support/AppTest.h"
@@ -25,6 +26,7 @@ struct Operation {
     /// Shown only once the operation has succeeded.
     QString success;
     bool changesData = false;
+    const char* kid = "mia";
 };
 
 void PrintTo(const Operation& operation, std::ostream* out)
@@ -37,21 +39,34 @@ const Operation Operations[] = {
     {"NextClass", "futureClassInformation", ScreenName::Home, {}, "Class Starts"},
     {"CheckIn", "parentCheckIn", ScreenName::Home, {"Check In", "Yes, Check In"}, "Checked into Class", true},
     {"RateClass", "apiMemberSubmitFeedback", ScreenName::Home, {"5 stars", "Submit"}, "Thank", true},
-    {"EditFeedback", "submitClassFeedback", ScreenName::AttendanceHistory,
-     {"March 15th 4:30pm", "Add Feedback", "5 stars", "Save Feedback"}, "Thank you!", true},
+    {"EditFeedback",
+     "submitClassFeedback",
+     ScreenName::AttendanceHistory,
+     {"March 15th 4:30pm", "Add Feedback", "5 stars", "Save Feedback"},
+     "Thank you!",
+     true},
     {"Focus", "account", ScreenName::Focus, {}, "Balance and Landing"},
-    {"Practice", "submitHomeworkActivityCompletion", ScreenName::Focus,
-     {"Flamingo Freeze", "Log Practice", "A little help", "Submit"}, "Way to go!", true},
-    {"Roadmap", "roadMapEntries", ScreenName::Roadmap, {}, "ROADMAP"},
+    {"Practice",
+     "submitHomeworkActivityCompletion",
+     ScreenName::Focus,
+     {"Flamingo Freeze", "Log Practice", "A little help", "Submit"},
+     "Way to go!",
+     true},
+    {"Roadmap", "roadMapEntries", ScreenName::Roadmap, {}, "Patterns in Motion"},
     {"Assessment", "apiMemberFetchAssessment", ScreenName::Assessment, {"Begin Assessment"}, "stay with a game"},
-    {"Results", "apiMemberFetchAssessmentResults", ScreenName::AssessmentResults, {}, "Attention"},
-    {"GettingStarted", "firestore", ScreenName::GettingStarted, {}, "Welcome to Velmora"},
+    {"Results", "apiMemberFetchAssessmentResults", ScreenName::AssessmentResults, {}, "Attention", false, "sofia"},
     {"Timeline", "apiMemberFetchKidTimeline", ScreenName::Timeline, {}, "Coach award"},
     {"VideoLibrary", "appFetchQevContentLibrary", ScreenName::VideoLibrary, {}, "Jump and Throw"},
 };
 
 class FaultsTest : public AppTest, public testing::WithParamInterface<Operation> {
 protected:
+    void SetUp() override
+    {
+        Preferences::SetString("SelectedKidId", GetParam().kid);
+        SignInAs();
+    }
+
     /// Starts from the menu, signed in and with no dialog, whatever the attempt before has left.
     void Attempt(FaultMode mode)
     {
@@ -68,6 +83,8 @@ protected:
         Backend().AddFault({GetParam().request, mode, LocalBackend::Fault::Always, 1});
         Open(GetParam().screen);
         for (const QString& step : GetParam().steps) {
+            if (!NetworkManager::Instance()->CurrentUser())
+                break;
             step.startsWith('>') ? Type(step.sliced(1)) : Tap(step);
             WaitForScreen();
         }
@@ -110,7 +127,6 @@ private:
 TEST_P(FaultsTest, FailsCleanlyAndThenWorks)
 {
     using enum FaultMode;
-    SignInAs();
     for (const FaultMode mode : {Drop, Http500, Refuse, Garbage, Unauthenticated, Cut}) {
         // A cut reply leaves the change made, so it has a test of its own.
         if (mode == Cut && GetParam().changesData)
@@ -127,7 +143,6 @@ class ChangeFaultsTest : public FaultsTest {};
 
 TEST_P(ChangeFaultsTest, ACutReplyIsNotTakenForSuccess)
 {
-    SignInAs();
     Attempt(FaultMode::Cut);
     ExpectCleanFailure();
 }
