@@ -48,6 +48,19 @@ public:
         co_return static_cast<T*>(Instance() ? Instance()->SlideIn(T::staticMetaObject, id) : nullptr);
     }
 
+    /// Slides the dialog in and hands the arguments to its `Init`.
+    template <std::derived_from<AbstractDialog> T, class... Arguments>
+    static Task<> SlideInAndInit(Arguments... arguments)
+    {
+        if (T* dialog = co_await SlideInDialog<T>())
+            dialog->Init(std::move(arguments)...);
+    }
+
+    /// Whether the dialog is in the queue and not on its way out.
+    bool IsQueued(const AbstractDialog* dialog) const
+    {
+        return m_dialogQueue.contains(dialog) && !m_closing.contains(dialog);
+    }
     /// The head of the queue while it is showing or shown.
     AbstractDialog* CurrentDialog() const;
     /// True while any dialog is stored, visible or not.

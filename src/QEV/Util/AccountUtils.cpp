@@ -1,9 +1,12 @@
 #include "QEV/Util/AccountUtils.h"
 
 #include "Common/Manager/CommonNetworkManager.h"
+#include "Common/Manager/EventManager.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
+#include "QEV/Event/Events.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Manager/NetworkManager.h"
 #include "QEV/Model/Config.h"
 
 namespace Velmora::QEV::Util::AccountUtils {
@@ -29,6 +32,14 @@ bool UpdateAccountSettingBool(const QString& internalId, bool value)
     }
     setting->DefaultValue.BooleanValue = value;
     return true;
+}
+
+void SignOut()
+{
+    if (auto* network = Manager::NetworkManager::Instance()) {
+        network->SignOut();
+        Common::Manager::EventManager::Publish(Event::UserLogoutEvent(true));
+    }
 }
 
 bool HasDevAccess()

@@ -198,6 +198,14 @@ void Seed(World& world)
 
 } // namespace
 
+QString CreateAccount(World& world, const QString& email, const QString& centerId)
+{
+    const QString id = world.Put("users", {{"email", email}});
+    return world.Put(
+        "accounts",
+        {{"id", id}, {"email", email}, {"centerId", centerId}, {"access", true}, {"settings", DefaultSettings()}});
+}
+
 Feature Accounts()
 {
     return {Offer, Seed};

@@ -8,6 +8,7 @@ Feature Assessments();
 Feature Attendances();
 Feature Challenges();
 Feature Content();
+Feature Family();
 Feature Focus();
 Feature HomeFeed();
 Feature Lookups();
@@ -32,6 +33,7 @@ constexpr std::array AllFeatures{
     Trophies, // definitions, and what each kid has earned
     Assessments, // the questionnaire and its scoring
     Roadmap, // the months around the current focus
+    Family, // other adults' access, settings and jersey sizes
     Challenges, // the monthly challenge
     Lookups, // the staff PIN, and the lookups of the other apps
 };

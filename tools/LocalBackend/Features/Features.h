@@ -17,4 +17,7 @@ World SampleWorld();
 /// This month's focus of a programme; null when it has none.
 Value CurrentFocusOf(const World& world, const QString& programId);
 
+/// Makes the user and the account of an adult who has been invited, and gives their id.
+QString CreateAccount(World& world, const QString& email, const QString& centerId);
+
 } // namespace Velmora::LocalBackend

@@ -5,8 +5,8 @@
 #include "Platform/Async/Waits.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/UI/Dialog/Settings/ProfileDialog.h"
 #include "QEV/Util/CenterUtils.h"
-#include "QEV/Util/QevAnalyticUtils.h"
 
 namespace Velmora::QEV::UI {
 
@@ -53,7 +53,7 @@ void ScreenHeader::DoFade(bool fadeOut)
 
 void ScreenHeader::Profile()
 {
-    Util::QevAnalyticUtils::LogDialogEvent("profile_dialog", "screen_header");
+    Dialog::ProfileDialog::Open("screen_header");
 }
 
 void ScreenHeader::OnButton()
