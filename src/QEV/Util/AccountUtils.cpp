@@ -1,8 +1,10 @@
 #include "QEV/Util/AccountUtils.h"
 
 #include "Common/Manager/CommonNetworkManager.h"
+#include "Common/Manager/EventManager.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
+#include "QEV/Event/Events.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/Model/Config.h"
 
@@ -29,6 +31,14 @@ bool UpdateAccountSettingBool(const QString& internalId, bool value)
     }
     setting->DefaultValue.BooleanValue = value;
     return true;
+}
+
+void SignOut()
+{
+    if (auto* backend = Common::Manager::CommonNetworkManager::CommonInstance()) {
+        backend->SignOut();
+        Common::Manager::EventManager::Instance()->QueueEvent(Event::UserLogoutEvent(true));
+    }
 }
 
 bool HasDevAccess()

@@ -13,4 +13,7 @@ bool UpdateAccountSettingBool(const QString& internalId, bool value);
 /// False also when nobody is signed in, and when the list of developers cannot be read.
 bool HasDevAccess();
 
+/// Signs the parent out and tells the session. The backend manager then leads to the login screen.
+void SignOut();
+
 } // namespace Velmora::QEV::Util::AccountUtils

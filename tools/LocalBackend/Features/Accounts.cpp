@@ -110,25 +110,6 @@ void SeedCatalogues(World& world)
                   {{"id", QString("youth-" + size.toLower())}, {"displayName", QString("Youth " + size)}});
 }
 
-ValueList DefaultSettings()
-{
-    const std::tuple<QString, const char*, const char*, bool> switches[] = {
-        {"afterClass", "After class", "A note when photos and awards from a class are ready.", true},
-        {"classReminders", "Class reminders", "A reminder an hour before each class.", true},
-        {"centerNews", "Center news", "Camps, events and holiday hours.", false},
-    };
-    ValueList settings;
-    for (const auto& [id, title, description, isOn] : switches) {
-        const Value value = Typed("BooleanValueComponent", {{"id", QString("value-" + id)}, {"booleanValue", isOn}});
-        settings << Value{{"id", QString("setting-" + id)},
-                          {"internalId", id},
-                          {"title", title},
-                          {"description", description},
-                          {"defaultValue", value}};
-    }
-    return settings;
-}
-
 void SeedAccount(World& world, const SampleAccount& sample)
 {
     const Value identity{{"id", sample.id}, {"email", QString(sample.id) + "@example.com"}};
@@ -197,6 +178,25 @@ void Seed(World& world)
 }
 
 } // namespace
+
+ValueList DefaultSettings()
+{
+    const std::tuple<QString, const char*, const char*, bool> switches[] = {
+        {"afterClass", "After class", "A note when photos and awards from a class are ready.", true},
+        {"classReminders", "Class reminders", "A reminder an hour before each class.", true},
+        {"centerNews", "Center news", "Camps, events and holiday hours.", false},
+    };
+    ValueList settings;
+    for (const auto& [id, title, description, isOn] : switches) {
+        const Value value = Typed("BooleanValueComponent", {{"id", QString("value-" + id)}, {"booleanValue", isOn}});
+        settings << Value{{"id", QString("setting-" + id)},
+                          {"internalId", id},
+                          {"title", title},
+                          {"description", description},
+                          {"defaultValue", value}};
+    }
+    return settings;
+}
 
 Feature Accounts()
 {

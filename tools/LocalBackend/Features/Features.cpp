@@ -9,6 +9,7 @@ Feature Attendances();
 Feature Challenges();
 Feature Content();
 Feature Focus();
+Feature Family();
 Feature HomeFeed();
 Feature Lookups();
 Feature Ranks();
@@ -25,6 +26,7 @@ constexpr std::array AllFeatures{
     Content, // remote config, release notes, shop, loading messages, video clips
     VideoLibrary, // the library's categories and the getting-started list
     Accounts, // centres, programmes, accounts and kids
+    Family, // access for other adults, account settings and jersey sizes
     Attendances, // past classes, streaks and the latest photo
     HomeFeed, // the feed, the next class with its check-in, and class ratings
     Timeline, // events and photos, derived from the classes attended

@@ -13,6 +13,8 @@ struct Feature {
 void RegisterFeatures(Registry& registry);
 /// The sample data of every feature, dated from today on the `Clock`.
 World SampleWorld();
+/// The settings that a new account starts with.
+ValueList DefaultSettings();
 
 /// This month's focus of a programme; null when it has none.
 Value CurrentFocusOf(const World& world, const QString& programId);

@@ -15,6 +15,7 @@
 #include "QEV/Model/Config.h"
 #include "QEV/Model/SettingsDocuments.h"
 #include "QEV/UI/Dialog/Focus/ProgramSelectorDialog.h"
+#include "QEV/UI/Dialog/Profile/ProfileDialogs.h"
 #include "QEV/UI/Widget/Focus/FocusActivityWidget.h"
 #include "QEV/Util/ColorUtil.h"
 #include "QEV/Util/GatewayUtils.h"
@@ -258,6 +259,7 @@ void FocusScreen::SelectNewFocus(int index)
 void FocusScreen::ProfileButton()
 {
     QevAnalyticUtils::LogDialogEvent("profile_dialog", "focus_profile_btn");
+    Dialog::ProfileDialog::Open();
 }
 
 void FocusScreen::Btn_Roadmap()

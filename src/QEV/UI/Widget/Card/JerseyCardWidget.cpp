@@ -11,6 +11,7 @@
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/Model/Config.h"
 #include "QEV/Model/SettingsDocuments.h"
+#include "QEV/UI/Dialog/Profile/JerseySelectionDialog.h"
 #include "QEV/Util/KidUtils.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 
@@ -72,6 +73,8 @@ void JerseyCardWidget::OnClickAction()
 void JerseyCardWidget::OpenJerseyDialog()
 {
     QevAnalyticUtils::LogDialogEvent("jersey_selection_dialog", GetCardType());
+    if (auto* dialog = DialogManager::QueueDialog<Dialog::JerseySelectionDialog>())
+        dialog->Init();
 }
 
 bool JerseyCardWidget::OnJerseySizeUpdated(const Event::KidJerseySizeUpdatedEvent&)

@@ -5,6 +5,7 @@
 #include "Platform/Async/Waits.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/UI/Dialog/Profile/ProfileDialogs.h"
 #include "QEV/Util/CenterUtils.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 
@@ -54,6 +55,7 @@ void ScreenHeader::DoFade(bool fadeOut)
 void ScreenHeader::Profile()
 {
     Util::QevAnalyticUtils::LogDialogEvent("profile_dialog", "screen_header");
+    Dialog::ProfileDialog::Open();
 }
 
 void ScreenHeader::OnButton()
