@@ -1,5 +1,6 @@
 #include "Platform/Firebase/Functions.h"
 
+#include "Platform/Async/Worker.h"
 #include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Auth.h"
 #include "Platform/Firebase/FirebaseApp.h"
@@ -48,6 +49,15 @@ Value Decode(const Value& value)
     return fits ? Value(number) : Value(digits.toDouble());
 }
 
+Value ReadResult(const HttpResponse& response)
+{
+    const Value body = response.Json();
+    const char* key = body.Contains("result") ? "result" : "data";
+    if (!response.Succeeded() || body["error"].IsMap() || !body.Contains(key))
+        throw FirebaseException::FromResponse(response);
+    return Decode(body[key]);
+}
+
 } // namespace
 
 Functions::Functions(App* app)
@@ -63,11 +73,11 @@ Task<Value> Functions::Call(QString name, Value data)
     request.timeoutSeconds = TimeoutSeconds;
     const HttpResponse response = co_await m_app->GetAuth()->SendAuthorized(std::move(request));
 
-    const Value body = response.Json();
-    const char* key = body.Contains("result") ? "result" : "data";
-    if (!response.Succeeded() || body["error"].IsMap() || !body.Contains(key))
-        throw FirebaseException::FromResponse(response);
-    co_return Decode(body[key]);
+    // A long timeline runs to megabytes, which take longer to read than a frame lasts.
+    constexpr qsizetype LargeReplyBytes = 100'000;
+    if (response.body.size() < LargeReplyBytes)
+        co_return ReadResult(response);
+    co_return co_await RunOnWorker([response] { return ReadResult(response); });
 }
 
 } // namespace Velmora::Firebase

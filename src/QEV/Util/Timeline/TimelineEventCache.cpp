@@ -4,6 +4,7 @@
 #include "Common/Util/AwaitUtils.h"
 #include "Common/Util/Cache/DownloadCache.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Async/Worker.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
@@ -65,27 +66,31 @@ QByteArray WithoutLengthPrefix(const QByteArray& bytes)
     throw DataError("The timeline's cache file is cut off");
 }
 
-Entry ReadFileCache(const QString& key)
+Task<Entry> ReadFileCache(QString key)
 {
     try {
         const QFileInfo file(FilePath(key));
         if (!file.exists())
-            return nullptr;
-        const Value list = ParseJson(WithoutLengthPrefix(Files::Read(file.filePath())));
+            co_return nullptr;
+        const Value list = co_await RunOnWorker(
+            [path = file.filePath()] { return ParseJson(WithoutLengthPrefix(Files::Read(path))); });
         if (!list.IsList())
             throw DataError("The timeline's cache file holds no list");
-        return std::make_shared<TimelineEventListCacheItem>(
+        co_return std::make_shared<TimelineEventListCacheItem>(
             TimelineEventListCacheItem{file.lastModified(), FromValue<EventList>(list), {}});
     } catch (const std::exception& failure) {
         Log::Exception(failure);
-        return nullptr;
+        co_return nullptr;
     }
 }
 
-void UpdateFileCache(const QString& key, const EventList& events)
+Task<> UpdateFileCache(QString key, EventList events)
 {
     try {
-        Files::Write(FilePath(key), WithLengthPrefix(ToJson(ToValue(events), JsonLayout::Indented)));
+        // Years of classes take longer to write out than a frame lasts.
+        co_await RunOnWorker([path = FilePath(key), events] {
+            Files::Write(path, WithLengthPrefix(ToJson(ToValue(events), JsonLayout::Indented)));
+        });
     } catch (const std::exception& failure) {
         Log::Exception(failure);
     }
@@ -111,7 +116,7 @@ Task<EventList> TryGetTimelineEventList(QString childId, Entry entry)
     if (fetched) {
         entry->Value = CombineMilestones(*fetched);
         entry->LastModified = Clock::Now();
-        UpdateFileCache(childId, entry->Value);
+        co_await UpdateFileCache(childId, entry->Value);
     }
     co_return entry->Value;
 }
@@ -131,7 +136,7 @@ Task<EventList> LoadFromCacheOrDownload(QString childId, QDateTime externalLastM
     Entry entry = memory->value(childId);
     if (!entry) {
         if (co_await Common::Util::AwaitUtils::WaitUntilOrTimeout([] { return CacheManager::Instance() != nullptr; }))
-            entry = ReadFileCache(childId);
+            entry = co_await ReadFileCache(childId);
         else
             Log::Error("CacheManager did not instantiate, and await timed out.");
     }
