@@ -93,6 +93,8 @@ void TestBase::HandleMessage(QtMsgType type, const QMessageLogContext& context, 
 void TestBase::ProcessEvents()
 {
     const QDeadlineTimer deadline(LongestPendingWork);
+    // Replies that wait for the clock can occupy every connection, and so hold other requests up too.
+    const QDeadlineTimer patience(250ms);
     QTimer wakeUp;
     do {
         if (PendingWork::Any() && !wakeUp.isActive())
@@ -102,7 +104,7 @@ void TestBase::ProcessEvents()
         QCoreApplication::sendPostedEvents();
         if (deadline.hasExpired())
             throw std::runtime_error("A request or a worker is still pending after a minute");
-    } while (PendingWork::Any());
+    } while (PendingWork::Any() && !(PendingWork::AnyExcused() && patience.hasExpired()));
 }
 
 void TestBase::Step(double seconds)

@@ -5,29 +5,35 @@
 namespace Velmora {
 namespace {
 
-std::atomic_int balance = 0;
+std::atomic_int pending = 0;
+std::atomic_int excused = 0;
 
-std::shared_ptr<void> Count(int amount)
+std::shared_ptr<void> Count(std::atomic_int& counter)
 {
-    balance += amount;
-    return {nullptr, [amount](void*) { balance -= amount; }};
+    ++counter;
+    return {nullptr, [&counter](void*) { --counter; }};
 }
 
 } // namespace
 
 PendingWork::PendingWork()
-    : m_token(Count(1))
+    : m_token(Count(pending))
 {
 }
 
 PendingWork::Excuse::Excuse()
-    : m_token(Count(-1))
+    : m_token(Count(excused))
 {
 }
 
 bool PendingWork::Any()
 {
-    return balance > 0;
+    return pending > excused;
+}
+
+bool PendingWork::AnyExcused()
+{
+    return excused > 0;
 }
 
 } // namespace Velmora

@@ -19,7 +19,9 @@ public:
         std::shared_ptr<void> m_token;
     };
 
+    /// Whether there is more pending work than excuses.
     static bool Any();
+    static bool AnyExcused();
 
 private:
     std::shared_ptr<void> m_token;

@@ -26,8 +26,10 @@ AccessFamilyEntry {
 
             VLabel {
                 Layout.fillWidth: true
+                elide: Text.ElideMiddle
                 text: root.emailText
                 variant: VLabel.BodyStrong
+                wrapMode: Text.NoWrap
             }
 
             VIconButton {

@@ -44,9 +44,9 @@ ProfileChildEntry {
                 }
             }
 
-            VTag {
-                text: qsTr("Active")
-                tone: VTag.Accent
+            VIcon {
+                color: Theme.brand
+                name: "check-circle"
                 visible: root.activeTag
             }
 
