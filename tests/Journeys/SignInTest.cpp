@@ -70,6 +70,7 @@ TEST_F(SignInTest, TheKeyboardAloneLeadsFromTheSplashToHome)
     EXPECT_FALSE(Common::UI::Widget::LoginWizardController::AwaitingLogin());
 
     DismissAlert("Release Notes");
+    DismissAlert("+8 streak");
     Back();
     EXPECT_TRUE(host.quitRequested);
 }

@@ -14,6 +14,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:^g_malloc$\n"
            "leak:libpulse.so\n"
            "leak:libdbus-1.so\n"
+           "leak:libsrt\n"
            "leak:libfontconfig.so\n"
            "leak:QVideoFrameFormat::QVideoFrameFormat\n"
            "leak:libGLX_mesa.so\n"

@@ -133,9 +133,13 @@ Task<> NetworkManager::AfterLogoutAsync()
 
 Task<> NetworkManager::CloseSession()
 {
-    if (auto* dialogs = DialogManager::Instance())
-        co_await dialogs->CloseAll();
+    const auto closeDialogs
+        = [] { return DialogManager::Instance() ? DialogManager::Instance()->CloseAll() : Task<>(); };
+    co_await closeDialogs();
     co_await AppStateManager::SwitchToState<LoginScreenState>();
+    // Until the next frame ends it, the screen that is left can still open a dialog about the family.
+    co_await NextFrame();
+    co_await closeDialogs();
 }
 
 Task<> NetworkManager::KickUserToLogin(bool showDialog)
