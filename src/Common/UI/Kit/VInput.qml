@@ -12,6 +12,8 @@ T.TextField {
     // For a field on the brand colour or another dark surface.
     property bool inverted: false
     property color fillColor: Theme.surface
+    // Space between each side and the drawn box, so that a narrow box keeps a wide target.
+    property real frameInset: 0
 
     activeFocusOnTab: true
     color: Theme.ink
@@ -36,6 +38,8 @@ T.TextField {
         id: frame
 
         anchors.fill: parent
+        anchors.leftMargin: root.frameInset
+        anchors.rightMargin: root.frameInset
         errorText: root.errorText
         fillColor: root.fillColor
         focused: root.activeFocus

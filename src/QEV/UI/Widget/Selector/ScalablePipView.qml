@@ -14,10 +14,10 @@ ScalablePip {
     showingBorderWidth: Theme.borderThick
     showingFontSize: Theme.fontCaption
 
-    // In a narrow row the labelled pip gives way.
+    // In a narrow row the labelled pip gives way; every pip keeps a whole target.
     Layout.fillWidth: true
     Layout.maximumWidth: Math.max(implicitWidth, Theme.touchTarget)
-    Layout.minimumWidth: Theme.space32 + Theme.space4
+    Layout.minimumWidth: Theme.touchTarget
 
     Behavior on implicitWidth {
         VAnimation { duration: Theme.durationFast }

@@ -9,13 +9,15 @@ LinkedInputFields {
     property bool inverted: false
 
     implicitHeight: Theme.inputHeight
-    implicitWidth: digits * Theme.touchTarget + (digits - 1) * row.spacing
+    // The boxes stand Theme.space8 apart. Each field reaches halfway into the gaps beside it, and the outer ones as far
+    // past the edges, so that a box narrower than a finger still has a whole target.
+    implicitWidth: digits * Theme.touchTarget - 2 * Theme.space4
     linkedInputFields: row
 
     Row {
         id: row
 
-        spacing: Theme.space8
+        x: -Theme.space4
 
         Repeater {
             model: root.digits
@@ -32,7 +34,8 @@ LinkedInputFields {
                 maximumLength: 1
                 rightPadding: 0
                 validator: RegularExpressionValidator { regularExpression: /\d?/ }
-                width: (root.width + row.spacing) / root.digits - row.spacing
+                frameInset: Theme.space4
+                width: (root.width + 2 * Theme.space4) / root.digits
 
                 Accessible.name: qsTr("Digit %1").arg(index + 1)
                 Keys.onPressed: event => {
