@@ -30,8 +30,10 @@ FullScreenDialog {
             id: close
 
             anchors.bottom: parent.top
-            anchors.margins: Theme.space8
+            anchors.bottomMargin: Theme.space8
             anchors.right: parent.right
+            // In line with the column's edge, however wide the window.
+            anchors.rightMargin: (parent.width - Theme.columnWidth(parent.width)) / 2 - Theme.space8
             fillColor: Theme.canvas
             iconName: "close"
             text: qsTr("Close")
