@@ -1,11 +1,15 @@
 #include "Common/Vimeo/VimeoApi.h"
 #include "Common/Vimeo/VimeoVideo.h"
+#include "LocalBackend/Art/Art.h"
 #include "Platform/Device/Display.h"
 #include "Platform/Device/MuteSwitch.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Environment/Environment.h"
 #include "QEV/UI/Widget/Video/VideoWidget.h"
 #include "Support/VideoTest.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace Velmora::Testing {
 
@@ -111,6 +115,25 @@ TEST_F(VideosTest, AFailedLoadIsShownAndClosingIsSafeAtAnyMoment)
     }
     Back();
     EXPECT_TRUE(Sees("What would you like to work on?"));
+}
+
+TEST_F(VideosTest, AVideoClosedAsItStartsLeavesTheAppResponsive)
+{
+    SignInAs();
+    OpenLibrary();
+    Tap("Jump and Throw");
+    VideoPlayer* player = Play("Hurdle Hops");
+    const QUrl clip(Backend().Origin() + "/videos/" + LocalBackend::Art::SceneNames().first() + ".mp4");
+    for (int trial = 0; trial < 3; ++trial) {
+        player->Open(clip, true);
+        // The app is busy while the clip starts, so the decoder waits for this thread when it is closed.
+        QThread::msleep(500);
+        QElapsedTimer closing;
+        closing.start();
+        player->Open(clip, true);
+        EXPECT_LT(closing.elapsed(), 500) << trial;
+        QTest::qWait(100);
+    }
 }
 
 TEST_F(VideosTest, TheInlineWidgetPlaysVimeoOnRequestAndRefusesFileLinks)

@@ -80,9 +80,9 @@ void VideoPlayer::Close()
 {
     if (!m_decoder)
         return;
-    // A decoder that outlives its output writes into freed memory.
+    // A decoder that outlives its output writes into freed memory. It is deleted without a stop: stopping waits for a
+    // pipeline that is still starting, and a starting pipeline can be waiting for this very thread, for a second.
     m_decoder->disconnect(this);
-    m_decoder->stop();
     delete std::exchange(m_decoder, nullptr);
     m_hasFrame = m_stalled = m_buffering = false;
 }
