@@ -7,10 +7,12 @@
 
 #include <gmock/gmock.h>
 
-// Memory that system libraries keep until the process ends.
+// Memory that system libraries keep until the process ends, and one leak of Qt's own: a text field that is destroyed
+// while it is pressed never frees the copy of the press that its press-and-hold handler took.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:QSGTexture::QSGTexture\n"
+           "leak:libQt6QuickTemplates2.so\n"
            "leak:^g_malloc$\n"
            "leak:libpulse.so\n"
            "leak:libdbus-1.so\n"
