@@ -1,10 +1,17 @@
+#include "Common/Manager/CacheManager.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
+#include "Platform/Device/Folders.h"
 #include "Platform/Device/Preferences.h"
+#include "Platform/Environment/Environment.h"
+#include "Platform/Firebase/Auth.h"
 #include "Support/AppTest.h"
 
+#include <QDirIterator>
+#include <QImage>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTest>
 
 #include <random>
@@ -23,6 +30,34 @@ protected:
         process.setProcessEnvironment(variables);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QCoreApplication::applicationDirPath() + "/velmora-parent", arguments);
+    }
+
+    /// What a start reads back: the sign-in, every JSON file, and every cached picture or text. Unfinished writes
+    /// have names of their own, which nothing reads. A cut text cannot be told from a whole one, so it only has to
+    /// be readable.
+    void ExpectKeptFilesWhole()
+    {
+        const QString data = Device::PersistentDataPath();
+        const QString signIn
+            = data + "/secrets/" + Files::SafeName(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId")));
+        EXPECT_TRUE(TryParseJson(Files::Read(signIn)).value_or(Value())["refreshToken"].IsString());
+
+        for (const QString& folder : {Device::ConfigPath(), data}) {
+            for (QDirIterator file(folder, {"*.json"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+                EXPECT_TRUE(TryParseJson(Files::Read(file.next()))) << file.fileName();
+        }
+        const QRegularExpression entryName("^[0-9A-F]{32}$");
+        for (QDirIterator file(data + Common::Manager::CacheManager::CacheSubDirectory, QDir::Files); file.hasNext();) {
+            const QString path = file.next();
+            if (!entryName.match(file.fileName()).hasMatch())
+                continue;
+            const QByteArray content = Files::Read(path);
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            const QString text = utf8(content);
+            EXPECT_TRUE(content.startsWith("\x89PNG") ? !QImage::fromData(content).isNull()
+                                                      : !text.isEmpty() && !utf8.hasError())
+                << file.fileName();
+        }
     }
 };
 
@@ -53,9 +88,10 @@ TEST_F(ProgramTest, StartsWholeAfterBeingKilledAtRandomMoments)
     const QString environment = HomePath() + "/environment.json";
     Files::Write(environment, ToJsonText(Backend().EnvironmentSettings()).toUtf8());
 
-    // Replies are what the app writes down, so each run dies shortly after one more of them than the last.
+    // Replies are what the app writes down, so each run dies shortly after more of them than the last, until home
+    // has filled and its pictures are cached.
     std::mt19937 random(1);
-    for (const int requests : {1, 3, 5, 8, 11}) {
+    for (const int requests : {1, 3, 5, 8, 11, 20, 30, 40}) {
         Backend().ClearRequests();
         QProcess process;
         Start(process, {"--environment", environment});
@@ -65,6 +101,7 @@ TEST_F(ProgramTest, StartsWholeAfterBeingKilledAtRandomMoments)
         process.kill();
         process.waitForFinished();
     }
+    ExpectKeptFilesWhole();
 
     ResetAppStatics();
     Launch();
