@@ -105,7 +105,9 @@ TEST_F(FocusTest, SubmitFollowsTheWholeFormAndSendsItsLastAnswer)
     Tap("Done");
     Tap("OK");
     Advance(1);
-    EXPECT_FALSE(Shows("Way to go!"));
+    EXPECT_TRUE(Shows("That didn't go through") && IsChecked("Good"));
+    Tap("Close");
+    ASSERT_TRUE(SeesNo("Way to go!"));
     Tap("Back");
     Tap("Box Jump and Stick");
     OpenSurvey("Log Performance");

@@ -48,17 +48,23 @@ void RateMyActivityDialog::SubmitSurveyButton()
 Task<> RateMyActivityDialog::SubmitSurvey()
 {
     SetSubmitting(true);
+    m_submissionFailed = false;
     const Model::SurveyAnswerInput answer = Answer();
     const Model::ActivityRatingSurveySubmission submission{answer.surveyId, m_kidId, m_activity->Id,
                                                            m_activity->ContentScheduleEntryId, answer};
     const auto reply = co_await GatewayUtils::GraphQLRequest<Model::ActivityRatingSubmissionResponse>(
         GraphQlQueries::SubmitActivityRatingSurvey, ToValue(submission));
+    if (reply && reply->Succeeded() && reply->Data->submitActivityRatingAnswer) {
+        QevAnalyticUtils::LogActivityFeedback(m_activity.get(), DisplayValue(answer));
+        // Forced, because an error dialog may be covering this one.
+        CloseDialog(true);
+        co_return;
+    }
     if (reply && !reply->Errors.isEmpty())
         Log::Error(reply->Errors.join(','));
-    else if (reply)
-        QevAnalyticUtils::LogActivityFeedback(m_activity.get(), DisplayValue(answer));
-    // Forced, because the gateway's error dialog may be covering this one.
-    CloseDialog(true);
+    // Closing now would drop the rating unsent: it stays, for the parent to send again or to leave.
+    m_submissionFailed = true;
+    SetSubmitting(false);
 }
 
 } // namespace Velmora::QEV::UI::Dialog

@@ -14,6 +14,8 @@ class RateMyActivityDialog : public AbstractSurveyDialog {
     TEMPLATE_SETTING(double, hornScaleDuration, 0.6)
     TEMPLATE_SETTING(double, confettiTweenDuration, 0.8)
     TEMPLATE_SETTING(double, confettiStartingScale, 0.4)
+    /// The last rating did not go through, and stays chosen to be sent again.
+    VIEW_STATE(bool, submissionFailed)
 
 public:
     using AbstractSurveyDialog::AbstractSurveyDialog;

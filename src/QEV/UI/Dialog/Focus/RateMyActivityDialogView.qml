@@ -42,6 +42,12 @@ RateMyActivityDialog {
 
         SurveyWidgetView { id: survey }
 
+        VLabel {
+            color: Theme.danger
+            text: qsTr("That didn't go through. Check your connection and tap Done again.")
+            visible: root.submissionFailed
+        }
+
         VButton {
             busy: root.isSubmitting
             enabled: root.canSubmit
