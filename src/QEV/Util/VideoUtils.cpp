@@ -53,6 +53,18 @@ void LogMissingPermissions(const Value& reply)
                           UpgradePage));
 }
 
+/// A description that cannot be read is not kept, so that the next lookup asks the service again instead of failing
+/// from the cache.
+Value ReadDescription(const QString& text, const QString& vimeoId)
+{
+    std::optional<Value> reply = TryParseJson(text);
+    if (!reply) {
+        VimeoApi::ClearVideoFileUrlCache(vimeoId);
+        Fail("The description of vimeo video " + vimeoId + " could not be read");
+    }
+    return *std::move(reply);
+}
+
 /// The first stream in 720p, else the last.
 QString ChooseStream(const ValueList& streams)
 {
@@ -114,7 +126,7 @@ Task<QString> ChooseBestVimeoUrl(VideoItem videoItem, bool cacheResponse)
     const QString text = co_await api.GetVideoFileUrlByVimeoId(id);
     if (text.isEmpty())
         co_return QString();
-    const Value reply = ParseJson(text);
+    const Value reply = ReadDescription(text, id);
     if (reply.Contains("error")) {
         Log::Error("Video could not be found");
         co_return QString();
@@ -145,7 +157,7 @@ Task<QImage> GetVimeoThumbnail(std::optional<QString> vimeoId)
         const QString text = co_await Manager::VideoManager::Instance()->VimeoAPI.GetVideoFileUrlByVimeoId(*vimeoId);
         if (text.trimmed().isEmpty())
             co_return QImage();
-        const Value reply = ParseJson(text);
+        const Value reply = ReadDescription(text, *vimeoId);
         if (reply.Contains("error"))
             Fail(Format("Failed to load vimeo video with ID {0}. Error: {1}", *vimeoId, ToJsonText(reply["error"])));
         const QString link = VimeoVideo(reply).GetVideoThumbnailFileUrlByResolution(DefaultThumbnailResolution);
