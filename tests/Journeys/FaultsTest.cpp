@@ -3,8 +3,12 @@
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Manager/DialogManager.h"
 #include "Common/Manager/GlassPaneManager.h"
+#include "Common/UI/Dialog/ErrorDialog.h"
 #include "Platform/Device/Preferences.h"
 #include "QEV/Manager/NetworkManager.h"
+#include "QEV/UI/Dialog/Video/VideoPlayerDialog.h"
+#include "QEV/UI/Screen/Home/HomeScreen.h"
+#include "QEV/UI/Screen/Login/LoginScreen.h"
 #include "QEV/Util/StateUtils.h"
 #include "Support/AppTest.h"
 
@@ -27,7 +31,27 @@ struct Operation {
     QString success;
     bool changesData = false;
     const char* kid = "mia";
+    /// What the parent entered, as it must still show after a failure: a control that is still checked or, after ">",
+    /// a typed text. For a switch, its position as stored.
+    QStringList kept;
+    /// The controls that try once more after a failure, with what was entered; `kept` is looked for before the last
+    /// of them. Without them each try starts over.
+    QStringList retry;
+    /// Instead of `success`: a text that shows until the operation has succeeded, or a switch that shows off only then.
+    QString closes;
+    QString turnsOff;
+    /// Seconds to let each step settle, where a tap is ignored while the screen moves on.
+    double settle = 0;
+    /// Readies the backend before each try.
+    void (*reset)(LocalBackend::World&) = nullptr;
 };
+
+/// So that every try has a practice left to log before it is rated.
+void ForgetPractices(LocalBackend::World& world)
+{
+    for (const Value& completion : world.Where("activityCompletions", "activityId", "explorers-home-2"))
+        world.Remove("activityCompletions", completion["id"].AsString());
+}
 
 void PrintTo(const Operation& operation, std::ostream* out)
 {
@@ -38,31 +62,69 @@ const Operation Operations[] = {
     {"Feed", "appQevHomeScreenFeed", ScreenName::Home, {}, "Attendance streak"},
     {"NextClass", "futureClassInformation", ScreenName::Home, {}, "Class Starts"},
     {"CheckIn", "parentCheckIn", ScreenName::Home, {"Check In", "Yes, Check In"}, "Checked into Class", true},
-    {"RateClass", "apiMemberSubmitFeedback", ScreenName::Home, {"5 stars", "Submit"}, "Thank", true},
-    {"EditFeedback",
-     "submitClassFeedback",
-     ScreenName::AttendanceHistory,
-     {"March 15th 4:30pm", "Add Feedback", "5 stars", "Save Feedback"},
-     "Thank you!",
-     true},
+    {.name = "RateClass",
+     .request = "apiMemberSubmitFeedback",
+     .screen = ScreenName::Home,
+     .steps = {"5 stars", "Submit"},
+     .success = "Thank",
+     .changesData = true,
+     .kept = {"5 stars"},
+     .retry = {"Submit"}},
+    {.name = "EditFeedback",
+     .request = "submitClassFeedback",
+     .screen = ScreenName::AttendanceHistory,
+     .steps = {"March 15th 4:30pm", "Add Feedback", "5 stars", "Save Feedback"},
+     .success = "Thank you!",
+     .changesData = true,
+     .kept = {"5 stars"},
+     .retry = {"OK", "Save Feedback"}},
     {"Focus", "account", ScreenName::Focus, {}, "Balance and Landing"},
-    {"Practice",
-     "submitHomeworkActivityCompletion",
-     ScreenName::Focus,
-     {"Flamingo Freeze", "Log Practice", "A little help", "Submit"},
-     "Way to go!",
-     true},
+    {.name = "Practice",
+     .request = "submitHomeworkActivityCompletion",
+     .screen = ScreenName::Focus,
+     .steps = {"Flamingo Freeze", "Log Practice", "A little help", "Submit"},
+     .success = "Way to go!",
+     .changesData = true,
+     .kept = {"A little help"},
+     .retry = {"Edit answers", "Submit"}},
+    {.name = "InClass",
+     .request = "submitInClassActivityCompletion",
+     .screen = ScreenName::Focus,
+     .steps = {"Box Jump and Stick", "Log Performance", "Great", "Submit"},
+     .changesData = true,
+     .kept = {"Great"},
+     .retry = {"Edit answers", "Submit"},
+     .closes = "How did they do?"},
+    {.name = "RateActivity",
+     .request = "submitActivityRatingAnswer",
+     .screen = ScreenName::Focus,
+     .steps = {"Flamingo Freeze", "Log Practice", "A little help", "Submit", "Loved it", "Done"},
+     .changesData = true,
+     .kept = {"Loved it"},
+     .retry = {"Done"},
+     .closes = "How did you like this activity?",
+     .reset = ForgetPractices},
     {"Roadmap", "roadMapEntries", ScreenName::Roadmap, {}, "Patterns in Motion"},
     {"Assessment", "apiMemberFetchAssessment", ScreenName::Assessment, {"Begin Assessment"}, "stay with a game"},
+    {.name = "SubmitAssessment",
+     .request = "apiMemberSubmitAssessment",
+     .screen = ScreenName::Assessment,
+     .steps = {"Begin Assessment", "Often", "Often", "Often", "Often", "Often", "Often", "Often", "Often", "Often"},
+     .success = "Attention",
+     .changesData = true,
+     .retry = {"Often"},
+     .settle = 0.6},
     {"Results", "apiMemberFetchAssessmentResults", ScreenName::AssessmentResults, {}, "Attention", false, "sofia"},
     {"Timeline", "apiMemberFetchKidTimeline", ScreenName::Timeline, {}, "Coach award"},
     {"AccessList", "apiMemberGetUsersWithKidAccess", ScreenName::AccessManagement, {}, "viewer@example.com"},
-    {"Grant",
-     "apiMemberGrantKidAccess",
-     ScreenName::Settings,
-     {"User Management", "Add User", "Their e-mail", ">gran@example.com", "Mia Rivera", "Grant Access"},
-     "Rate Class",
-     true},
+    {.name = "Grant",
+     .request = "apiMemberGrantKidAccess",
+     .screen = ScreenName::Settings,
+     .steps = {"User Management", "Add User", "Their e-mail", ">gran@example.com", "Mia Rivera", "Grant Access"},
+     .success = "Rate Class",
+     .changesData = true,
+     .kept = {">gran@example.com", "Mia Rivera"},
+     .retry = {"Grant Access"}},
     {"Revoke",
      "apiMemberRevokeKidAccess",
      ScreenName::AccessManagement,
@@ -70,10 +132,76 @@ const Operation Operations[] = {
      "It is just you so far",
      true},
     {"JerseySizes", "jerseySizes", ScreenName::Navigation, {"Switch kid", "Profile of Mia", "Jersey size"}, "Youth XL"},
+    {.name = "JerseySize",
+     .request = "updateJerseySize",
+     .screen = ScreenName::Navigation,
+     .steps = {"Switch kid", "Profile of Leo", "Jersey size", "Youth M", "Save"},
+     .success = "White Level 3",
+     .changesData = true,
+     .kept = {"Youth M"},
+     .retry = {"Save"}},
+    {.name = "NotificationSwitch",
+     .request = "updateAccountSettings",
+     .screen = ScreenName::Settings,
+     .steps = {"Notifications", "After class"},
+     .changesData = true,
+     .kept = {"After class"},
+     .retry = {"After class"},
+     .turnsOff = "After class"},
     {"VideoLibrary", "appFetchQevContentLibrary", ScreenName::VideoLibrary, {}, "Jump and Throw"},
 };
 
-class FaultsTest : public AppTest, public testing::WithParamInterface<Operation> {
+/// What every fault test needs: a screen at rest, whether the app still looks busy, and a way past its error dialogs.
+class FaultFixture : public AppTest {
+protected:
+    void ExpectNotBusy()
+    {
+        Advance(1.5);
+        EXPECT_TRUE(RunUntil([this] { return !IsBusy(); })) << VisibleTexts().join(" | ");
+    }
+
+    void DismissErrors()
+    {
+        for (int shown = 0; shown < 3 && FindOf<Common::UI::Dialog::ErrorDialog>(); ++shown) {
+            Tap("OK");
+            Advance(0.6);
+        }
+    }
+
+    /// Until a switch is over, and the bottom bar has slid away from whatever lies under it.
+    void WaitForScreen()
+    {
+        if (!AppStateManager::Transitioning())
+            return;
+        ASSERT_TRUE(RunUntil([] { return !AppStateManager::Transitioning(); }));
+        Advance(0.6);
+    }
+
+    /// Every `request` meets that fault until the next call, and its requests are counted afresh.
+    void FailNext(const char* request, FaultMode mode)
+    {
+        Backend().ClearFaults();
+        Backend().ClearRequests();
+        Backend().AddFault({request, mode, LocalBackend::Fault::Always, 1});
+    }
+
+    void AwaitRequest(const char* request)
+    {
+        ASSERT_TRUE(RunUntil([&] { return !Backend().Requests(request).isEmpty(); }));
+    }
+
+private:
+    bool IsBusy()
+    {
+        const auto spins = [](const QQuickItem* item) {
+            const QByteArray type = item->metaObject()->className();
+            return type.startsWith("VSpinner") || type.startsWith("Face");
+        };
+        return GlassPaneManager::Instance()->IsBlockingTaps() || std::ranges::any_of(VisibleItems(), spins);
+    }
+};
+
+class FaultsTest : public FaultFixture, public testing::WithParamInterface<Operation> {
 protected:
     void SetUp() override
     {
@@ -93,23 +221,61 @@ protected:
         Await(DialogManager::Instance()->CloseAll());
         Open(ScreenName::Navigation);
 
-        Backend().ClearRequests();
-        Backend().AddFault({GetParam().request, mode, LocalBackend::Fault::Always, 1});
+        FailNext(GetParam().request, mode);
+        if (GetParam().reset)
+            GetParam().reset(Backend().State());
         Open(GetParam().screen);
         for (const QString& step : GetParam().steps) {
             if (!NetworkManager::Instance()->CurrentUser())
                 break;
             step.startsWith('>') ? Type(step.sliced(1)) : Tap(step);
             WaitForScreen();
+            Advance(GetParam().settle);
         }
-        ASSERT_TRUE(RunUntil([&] { return !Backend().Requests(GetParam().request).isEmpty(); }));
+        AwaitRequest(GetParam().request);
     }
 
     void ExpectCleanFailure()
     {
-        Advance(1.5);
-        EXPECT_TRUE(RunUntil([this] { return !IsBusy(); })) << VisibleTexts().join(" | ");
-        EXPECT_FALSE(Shows(GetParam().success));
+        ExpectNotBusy();
+        EXPECT_FALSE(Succeeded());
+    }
+
+    /// Takes the failed screen to where it would try again, and checks that what the parent entered is there.
+    void ExpectKept()
+    {
+        if (GetParam().retry.isEmpty() || !NetworkManager::Instance()->CurrentUser())
+            return;
+        DismissErrors();
+        for (const QString& step : GetParam().retry.sliced(0, GetParam().retry.size() - 1)) {
+            Tap(step);
+            Advance(0.8);
+        }
+        for (const QString& entry : GetParam().kept) {
+            EXPECT_TRUE(entry.startsWith('>') ? Shows(entry.sliced(1)) : IsChecked(entry))
+                << entry.toStdString() << " is not among: " << VisibleTexts().join(" | ").toStdString();
+        }
+    }
+
+    /// From where `ExpectKept` has left the screen, with nothing entered again.
+    void TryAgain(FaultMode mode)
+    {
+        FailNext(GetParam().request, mode);
+        Tap(GetParam().retry.last());
+        WaitForScreen();
+        AwaitRequest(GetParam().request);
+    }
+
+    bool Succeeded()
+    {
+        const Operation& operation = GetParam();
+        // Neither being sent to sign in again nor an error dialog in front of the page is a success.
+        if (!operation.closes.isEmpty())
+            return NetworkManager::Instance()->CurrentUser() && !FindOf<Common::UI::Dialog::ErrorDialog>()
+                   && !Shows(operation.closes);
+        if (!operation.turnsOff.isEmpty())
+            return Find(operation.turnsOff) && !IsChecked(operation.turnsOff);
+        return Shows(operation.success);
     }
 
 private:
@@ -118,39 +284,23 @@ private:
         QEV::Util::StateUtils::TrySwitchStateFromScreenName(screen, "test");
         WaitForScreen();
     }
-
-    /// Until a switch is over, and the bottom bar has slid away from whatever lies under it.
-    void WaitForScreen()
-    {
-        if (!AppStateManager::Transitioning())
-            return;
-        ASSERT_TRUE(RunUntil([] { return !AppStateManager::Transitioning(); }));
-        Advance(0.6);
-    }
-
-    bool IsBusy()
-    {
-        const auto spins = [](const QQuickItem* item) {
-            const QByteArray type = item->metaObject()->className();
-            return type.startsWith("VSpinner") || type.startsWith("Face");
-        };
-        return GlassPaneManager::Instance()->IsBlockingTaps() || std::ranges::any_of(VisibleItems(), spins);
-    }
 };
 
 TEST_P(FaultsTest, FailsCleanlyAndThenWorks)
 {
     using enum FaultMode;
-    for (const FaultMode mode : {Drop, Http500, Refuse, Garbage, Unauthenticated, Cut}) {
+    // Refused credentials may sign the parent out, so they come first: the last failure leaves the screen to retry on.
+    for (const FaultMode mode : {Unauthenticated, Drop, Http500, Refuse, Garbage, Cut}) {
         // A cut reply leaves the change made, so it has a test of its own.
         if (mode == Cut && GetParam().changesData)
             continue;
         SCOPED_TRACE(static_cast<int>(mode));
         Attempt(mode);
         ExpectCleanFailure();
+        ExpectKept();
     }
-    Attempt(Delay);
-    EXPECT_TRUE(Sees(GetParam().success));
+    GetParam().retry.isEmpty() ? Attempt(Delay) : TryAgain(Delay);
+    EXPECT_TRUE(RunUntil([this] { return Succeeded(); })) << VisibleTexts().join(" | ");
 }
 
 class ChangeFaultsTest : public FaultsTest {};
@@ -159,6 +309,119 @@ TEST_P(ChangeFaultsTest, ACutReplyIsNotTakenForSuccess)
 {
     Attempt(FaultMode::Cut);
     ExpectCleanFailure();
+}
+
+/// Signing in happens before home, with no screen to open and only an address to keep.
+struct SignInStep {
+    const char* name;
+    const char* request;
+    /// A code that has been checked is used up, also when the reply is cut.
+    bool usesUpTheCode;
+};
+
+void PrintTo(const SignInStep& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+const SignInStep SignInSteps[]
+    = {{"CodeRequest", "apiRequestOneTimePassword", false}, {"CodeCheck", "apiSubmitOneTimePassword", true}};
+
+class SignInFaultsTest : public FaultFixture, public testing::WithParamInterface<SignInStep> {
+protected:
+    static constexpr char Address[] = "parent@example.com";
+
+    void SetUp() override
+    {
+        MarkReleaseNotesSeen();
+        MarkStreaksSeen();
+        Launch();
+        Tap("E-mail");
+        Type(Address);
+        if (Checking()) {
+            Tap("Continue");
+            ASSERT_TRUE(Sees("It is valid for"));
+            Tap("Continue");
+        }
+    }
+
+    bool Checking() const { return GetParam().usesUpTheCode; }
+
+    /// From the step that failed, as the parent would: the same address, or the code of the same e-mail.
+    void Attempt(FaultMode mode)
+    {
+        FailNext(GetParam().request, mode);
+        if (Checking()) {
+            Tap("Code");
+            Type(Backend().LastSignInCode());
+        } else {
+            Tap("Continue");
+        }
+        AwaitRequest(GetParam().request);
+    }
+
+    bool Succeeded()
+    {
+        using namespace QEV::UI::Screen;
+        return Checking() ? FindOf<HomeScreen>() && !FindOf<LoginScreen>() : Shows("It is valid for");
+    }
+};
+
+TEST_P(SignInFaultsTest, FailsCleanlyKeepsTheAddressAndThenWorks)
+{
+    using enum FaultMode;
+    for (const FaultMode mode : {Unauthenticated, Drop, Http500, Refuse, Garbage, Cut}) {
+        if (mode == Cut && Checking())
+            continue;
+        SCOPED_TRACE(static_cast<int>(mode));
+        Attempt(mode);
+        ExpectNotBusy();
+        EXPECT_FALSE(Succeeded());
+        DismissErrors();
+        EXPECT_TRUE(Shows(Address)) << VisibleTexts().join(" | ");
+    }
+    Attempt(Delay);
+    EXPECT_TRUE(RunUntil([this] { return Succeeded(); }, 60)) << VisibleTexts().join(" | ");
+}
+
+class CodeFaultsTest : public SignInFaultsTest {};
+
+TEST_P(CodeFaultsTest, ACutReplyIsNotTakenForSuccess)
+{
+    Attempt(FaultMode::Cut);
+    ExpectNotBusy();
+    EXPECT_FALSE(Succeeded());
+}
+
+using VideoFaultsTest = FaultFixture;
+
+TEST_F(VideoFaultsTest, APlayerThatFoundNoVideoFindsItOnceTheFaultIsGone)
+{
+    using enum FaultMode;
+    using Player = QEV::UI::Dialog::VideoPlayerDialog;
+    SignInAs();
+    QEV::Util::StateUtils::TrySwitchStateFromScreenName(ScreenName::VideoLibrary, "test");
+    WaitForScreen();
+    // The cards look the video up for its picture, and the player then finds it in the cache: so they see the fault.
+    const auto play = [this](FaultMode mode) {
+        FailNext("vimeo", mode);
+        Tap("Jump and Throw");
+        Tap("Hurdle Hops");
+        AwaitRequest("vimeo");
+    };
+    for (const FaultMode mode : {Unauthenticated, Drop, Http500, Refuse, Garbage, Cut}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        play(mode);
+        ExpectNotBusy();
+        EXPECT_TRUE(Sees("Error: LoadFailed"));
+        Tap("Close");
+        ASSERT_TRUE(RunUntil([this] { return !FindOf<Player>(); }));
+        Back();
+        ASSERT_TRUE(Sees("What would you like to work on?"));
+    }
+    play(Delay);
+    EXPECT_TRUE(RunUntil([this] { return !Backend().Requests("videos").isEmpty(); }));
+    EXPECT_FALSE(Shows("Error"));
 }
 
 std::vector<Operation> Changes()
@@ -170,6 +433,8 @@ std::vector<Operation> Changes()
 
 INSTANTIATE_TEST_SUITE_P(Every, FaultsTest, testing::ValuesIn(Operations), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Every, ChangeFaultsTest, testing::ValuesIn(Changes()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, SignInFaultsTest, testing::ValuesIn(SignInSteps), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Check, CodeFaultsTest, testing::Values(SignInSteps[1]), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Velmora::Testing

@@ -192,6 +192,12 @@ bool SceneTest::Shows(const QString& fragment)
     return !VisibleTexts().filter(fragment).isEmpty();
 }
 
+bool SceneTest::IsChecked(const QString& name)
+{
+    const QQuickItem* item = Find(name);
+    return item && (AccessibleProperty(item, "checked").toBool() || item->property("checked").toBool());
+}
+
 testing::AssertionResult SceneTest::Sees(const QString& fragment, double seconds)
 {
     if (RunUntil([&] { return Shows(fragment); }, seconds))

@@ -56,6 +56,8 @@ public:
 
     /// Whether a visible text or name holds `fragment` now.
     bool Shows(const QString& fragment);
+    /// Whether the item of that name tells a screen reader that it is checked. False when there is none.
+    bool IsChecked(const QString& name);
     /// Runs frames until one does, or does not any more: `ASSERT_TRUE(Sees("Welcome"))`.
     testing::AssertionResult Sees(const QString& fragment, double seconds = 15);
     testing::AssertionResult SeesNo(const QString& fragment, double seconds = 15);
