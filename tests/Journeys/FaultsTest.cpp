@@ -112,6 +112,7 @@ const Operation Operations[] = {
      .steps = {"Begin Assessment", "Often", "Often", "Often", "Often", "Often", "Often", "Often", "Often", "Often"},
      .success = "Attention",
      .changesData = true,
+     .kept = {">join in with a game they have never played"},
      .retry = {"Often"},
      .settle = 0.6},
     {"Results", "apiMemberFetchAssessmentResults", ScreenName::AssessmentResults, {}, "Attention", false, "sofia"},
