@@ -29,11 +29,28 @@ protected:
     }
 };
 
-TEST_F(StartUpTest, WithoutAConnectionTheLoginScreenStillOpens)
+TEST_F(StartUpTest, WithoutAConnectionTheLoginScreenStillOpensAndTakesAnAddress)
 {
-    Backend().Stop();
-    Launch();
-    EXPECT_TRUE(Sees("Every class."));
+    for (const bool wasSignedIn : {false, true}) {
+        SCOPED_TRACE(wasSignedIn);
+        if (wasSignedIn) {
+            CloseStage();
+            KeepSignIn("parent@example.com");
+        }
+        Backend().Stop();
+        Launch();
+        if (wasSignedIn) {
+            ASSERT_TRUE(Sees("Failed to load existing profile."));
+            Tap("OK");
+        }
+        // The splash has "Every class." too; the login screen is known by what it asks for.
+        ASSERT_TRUE(Sees("Sign in with the e-mail address"));
+        Advance(1);
+        Type("parent@example.com");
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(Sees("We encountered a problem sending the email"));
+        Backend().Resume();
+    }
 }
 
 TEST_F(StartUpTest, AKeptSignInWhoseProfileFailsEndsAtLoginWithTheReason)
