@@ -1,15 +1,28 @@
 #include "Common/Manager/MemoryManager.h"
 
+#include "Platform/Async/FrameLoop.h"
 #include "Platform/Async/Waits.h"
 #include "Platform/Device/System.h"
 
 #include <QQmlEngine>
 
 namespace Velmora::Common::Manager {
+namespace {
+
+/// The deletions that are due, which follow the end of the frame.
+FrameWait AfterDeletions()
+{
+    return FrameWait(
+        [](const FrameWait::Sleeper& task) { FrameLoop::Post(FramePhase::Deletions, [task] { task->Resume(); }); });
+}
+
+} // namespace
 
 Task<> MemoryManager::RequestMemoryClear()
 {
     co_await EndOfFrame();
+    // What was destroyed in this frame, such as the screen that was left, is deleted only after its end.
+    co_await AfterDeletions();
     // Compiled templates stay: they are small, and the next visit to a screen would stutter without them.
     if (QQmlEngine* engine = qmlEngine(this))
         engine->collectGarbage();

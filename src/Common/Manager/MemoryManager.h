@@ -12,7 +12,7 @@ class MemoryManager : public Behaviour, public Singleton<MemoryManager> {
     QML_ELEMENT
 
 public:
-    /// Clears at the end of the frame.
+    /// Clears once the frame's deletions are done.
     Task<> RequestMemoryClear();
 };
 

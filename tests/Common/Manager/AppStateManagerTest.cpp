@@ -1,5 +1,6 @@
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Manager/GlassPaneManager.h"
+#include "Common/Manager/MemoryManager.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Screen/AbstractScreen.h"
 #include "Platform/Async/Waits.h"
@@ -113,6 +114,23 @@ TEST_F(AppStateManagerTest, KeptScreenIsNotActivatedAgainAndGoesWithTheCache)
     EXPECT_EQ(AppStateManager::GetCurrentState()->Argument<int>("n"), std::nullopt);
     Go<'C'>();
     EXPECT_EQ(SlowScreen::trace.join(""), "+A+B-A-B+C");
+}
+
+TEST_F(AppStateManagerTest, MemoryIsClearedOnceTheLeftScreenIsDeleted)
+{
+    Show<Common::Manager::MemoryManager>("MemoryManager {}");
+    Go<'A'>();
+    // Made as the left screen goes, this object can only be freed by a collection that comes after it.
+    bool made = false;
+    QPointer<QObject> garbage;
+    QObject::connect(AppStateManager::GetCurrentScreen(), &QObject::destroyed, [&made, &garbage] {
+        made = true;
+        garbage = new QObject;
+        qmlEngine(AppStateManager::Instance())->newQObject(garbage);
+    });
+    Go<'B'>();
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(garbage.isNull());
 }
 
 TEST_F(AppStateManagerTest, FailedEntryIsLoggedAndLeavesTheMachineUsable)
