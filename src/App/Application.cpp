@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "Platform/Core/BuildInfo.h"
+#include "Platform/Device/System.h"
 #include "Platform/Scene/Templates.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ void Application::PrepareProcess()
     QGuiApplication::setDesktopFileName("velmora-parent");
     // The other backend crashes on a machine without an audio device.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    Device::KeepLargeBlocksApart();
 }
 
 Application::Application(QSize size)

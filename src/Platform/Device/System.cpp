@@ -64,4 +64,12 @@ void ReleaseFreeMemory()
 #endif
 }
 
+void KeepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    // The allocator's own starting bound; setting it at all is what keeps it fixed.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
 } // namespace Velmora::Device

@@ -21,4 +21,12 @@ void Quit();
 /// Hands freed memory back to the system.
 void ReleaseFreeMemory();
 
+/// The size from which a block counts as large.
+inline constexpr int LargeBlockBytes = 128 * 1024;
+
+/// Keeps large blocks, such as decoded pictures, out of the heap: each is mapped on its own and goes back to the system
+/// when it is freed. Left to itself the allocator raises that bound after the first such block is freed, and then
+/// every screen that decodes pictures leaves a little more of the heap resident. Called once, before any thread starts.
+void KeepLargeBlocksApart();
+
 } // namespace Velmora::Device
