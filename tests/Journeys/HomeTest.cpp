@@ -2,6 +2,7 @@
 #include "Common/Manager/EventManager.h"
 #include "Platform/Async/FrameLoop.h"
 #include "Platform/Device/Preferences.h"
+#include "Platform/Scene/Scrolling/ScrollView.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/UI/Screen/Attendance/AttendanceHistoryChildEntry.h"
@@ -98,6 +99,21 @@ TEST_F(HomeTest, TheFeedKeepsTheBackendsOrderAndFollowsTheKid)
 
     EventManager::Publish(QEV::Event::KidJerseySizeUpdatedEvent());
     EXPECT_FALSE(Cards().contains("JerseyCard"));
+}
+
+TEST_F(HomeTest, AnotherKidsFeedStartsAtItsTop)
+{
+    SignInAs();
+    Cards();
+    auto* feed = FindOf<Screen::HomeScreen>()->findChild<ScrollView*>();
+    // Whether the last kid's offset survived the switch depended on how soon the new feed came, so try a few.
+    for (const char* kid : {"leo", "mia", "leo", "mia"}) {
+        ASSERT_TRUE(feed->ScrollBy({0, feed->ContentHeight()}));
+        Advance(0.5);
+        Select(kid);
+        Advance(1.5);
+        EXPECT_EQ(feed->ContentY(), 0) << kid;
+    }
 }
 
 TEST_F(HomeTest, CardsBuiltBeforeAFailureStillFadeIn)

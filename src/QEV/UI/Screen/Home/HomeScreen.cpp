@@ -99,6 +99,8 @@ Task<> HomeScreen::UpdateFeed(bool refreshAccount)
     if (isLoading())
         co_return;
 
+    const auto idOf = [](const std::shared_ptr<Model::Kid>& kid) { return kid ? kid->Id : QString(); };
+    const QString shownKidId = idOf(m_feedKid);
     SetLoading(true);
     Common::Util::TransformExtensions::DestroyAllChildren(m_cardsRoot);
     try {
@@ -111,6 +113,9 @@ Task<> HomeScreen::UpdateFeed(bool refreshAccount)
     }
     m_isEmpty = CardWidgets().isEmpty();
     SetLoading(false);
+    // Another kid's feed starts at its top, not where the last one was left.
+    if (idOf(m_feedKid) != shownKidId)
+        m_feedScrollView->SetVerticalNormalizedPosition(1);
     m_contentFadeIn->FadeInContent(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Util/CancellationGroup.h"
+#include "Platform/Scene/Scrolling/ScrollView.h"
 #include "QEV/Config/CardPrefabMap.h"
 #include "QEV/UI/Screen/QevAbstractScreen.h"
 #include "QEV/UI/Widget/Card/AbstractCardWidget.h"
@@ -13,6 +14,7 @@ namespace Velmora::QEV::UI::Screen {
 class HomeScreen : public QevAbstractScreen {
     Q_OBJECT
     QML_ELEMENT
+    TEMPLATE_PART(Velmora::ScrollView*, feedScrollView)
     TEMPLATE_PART(QQuickItem*, cardsRoot)
     TEMPLATE_PART(Velmora::QEV::Config::CardPrefabMap*, cardPrefabMap)
     TEMPLATE_PART(Velmora::QEV::UI::Widget::LoaderWidget*, loaderWidget)

@@ -9,6 +9,7 @@ HomeScreen {
     cardPrefabMap: CardPrefabMapView {}
     cardsRoot: cards
     contentFadeIn: fadeIn
+    feedScrollView: feedScrollView
     glofoxAlertPrefab: Component { GlofoxRedirectAlertWidgetView {} }
     loaderWidget: loader
     showHide: ScreenFade { canvasGroup: root }
