@@ -292,6 +292,7 @@ void SceneTest::Press(QPointF position, Pointer pointer)
 {
     m_pointer = pointer;
     m_pointerPosition = position;
+    m_pointerDown = true;
     SendPointer(QEventPoint::Pressed);
     Frame();
 }
@@ -309,6 +310,7 @@ void SceneTest::MoveTo(QPointF position, double seconds)
 
 void SceneTest::Release()
 {
+    m_pointerDown = false;
     SendPointer(QEventPoint::Released);
     Frame();
 }
@@ -378,6 +380,9 @@ QImage SceneTest::Grab()
 
 void SceneTest::Screenshot(const QString& name, double settleSeconds)
 {
+    // A mouse left where it last tapped would show that control hovered, which no finger does.
+    if (m_pointer == Pointer::Mouse && !m_pointerDown)
+        System::handleLeaveEvent<AtOnce>(Window());
     Advance(settleSeconds);
     SCOPED_TRACE(name.toStdString());
     CheckAccessibility();

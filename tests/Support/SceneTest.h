@@ -107,6 +107,7 @@ private:
     std::unique_ptr<App::Application> m_app;
     QPointF m_pointerPosition;
     Pointer m_pointer = Pointer::Mouse;
+    bool m_pointerDown = false;
 };
 
 } // namespace Velmora::Testing
