@@ -4,7 +4,6 @@
 #include "Platform/Scene/Properties.h"
 
 #include <QColor>
-#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 namespace Velmora::Common::Config {
@@ -28,7 +27,7 @@ class AuthButtonInfo : public QObject {
 class AuthButtonConfig : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<Velmora::Common::Config::AuthButtonInfo> entries READ Entries CONSTANT)
+    TEMPLATE_LIST(Velmora::Common::Config::AuthButtonInfo, entries)
     Q_CLASSINFO("DefaultProperty", "entries")
 
 public:
@@ -40,10 +39,8 @@ public:
     QColor GetButtonColor(Model::AuthType type) const { return Find(type).m_buttonColor; }
 
 private:
-    QQmlListProperty<AuthButtonInfo> Entries() { return {this, &m_entries}; }
     const AuthButtonInfo& Find(Model::AuthType type) const;
 
-    QList<AuthButtonInfo*> m_entries;
     AuthButtonInfo m_fallback;
 };
 

@@ -3,7 +3,6 @@
 #include "Platform/Scene/Properties.h"
 
 #include <QColor>
-#include <QQmlListProperty>
 #include <QQuickPaintedItem>
 
 namespace Velmora::QEV::UI::Widget {
@@ -44,18 +43,13 @@ class SkinnedMeshRenderer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     TEMPLATE_SETTING(Velmora::QEV::UI::Widget::Mesh*, sharedMesh)
-    Q_PROPERTY(QQmlListProperty<Velmora::QEV::UI::Widget::Material> sharedMaterials READ MaterialList CONSTANT)
+    TEMPLATE_LIST(Velmora::QEV::UI::Widget::Material, sharedMaterials)
 
 public:
     using QQuickItem::QQuickItem;
 
     Mesh* SharedMesh() const { return m_sharedMesh; }
     const QList<Material*>& SharedMaterials() const { return m_sharedMaterials; }
-
-private:
-    QQmlListProperty<Material> MaterialList() { return {this, &m_sharedMaterials}; }
-
-    QList<Material*> m_sharedMaterials;
 };
 
 /// Draws a mesh as a flat item that fills its parent, so that it is clipped and faded like any other.
