@@ -47,7 +47,7 @@ protected:
     QStringList KidNames()
     {
         QStringList names;
-        for (const auto& kid : DataManager::Instance()->AccountKids().value_or(DataManager::KidList()))
+        for (const auto& kid : DataManager::Instance()->AccountKidsOrEmpty())
             names << kid->FirstName;
         return names;
     }

@@ -76,10 +76,7 @@ protected:
     }
 
 private:
-    static DataManager::KidList Kids()
-    {
-        return DataManager::Instance()->AccountKids().value_or(DataManager::KidList());
-    }
+    static DataManager::KidList Kids() { return DataManager::Instance()->AccountKidsOrEmpty(); }
 
     void TapAnyControl()
     {

@@ -36,6 +36,8 @@ public:
 
     /// Nothing while there is no account.
     std::optional<KidList> AccountKids() const;
+    /// The same, empty while there is no account.
+    KidList AccountKidsOrEmpty() const { return m_account ? m_account->Kids : KidList(); }
     /// Empty while there is no account.
     const PermissionsByKid& Permissions() const { return m_permissions; }
 

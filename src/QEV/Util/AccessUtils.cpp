@@ -28,7 +28,7 @@ Task<> ReportFailure(QString pattern, QString email, std::optional<NetworkManage
 
 QList<KidLine> KidLinesOf(const Common::Model::PermissionRecord& record)
 {
-    const auto kids = Manager::DataManager::Instance()->AccountKids().value_or(Manager::DataManager::KidList());
+    const auto kids = Manager::DataManager::Instance()->AccountKidsOrEmpty();
     QList<KidLine> lines;
     for (const auto& [kidId, permissions] : record.Permissions) {
         if (const auto kid = std::ranges::find(kids, kidId, &Model::Kid::Id); kid != kids.end())

@@ -25,7 +25,7 @@ AppStatic<SizeList> jerseySizes;
 void StoreSize(const QString& kidId, Model::JerseySize size)
 {
     size.UpdatedAt = Clock::UtcNow();
-    for (const auto& kid : Manager::DataManager::Instance()->AccountKids().value_or(Manager::DataManager::KidList())) {
+    for (const auto& kid : Manager::DataManager::Instance()->AccountKidsOrEmpty()) {
         if (kid->Id == kidId)
             kid->JerseySize = size;
     }

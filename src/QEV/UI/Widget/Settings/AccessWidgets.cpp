@@ -67,7 +67,7 @@ void KidChoice::Init()
 {
     m_permissionsMap = {};
     DestroyAllChildren(m_kidContainer);
-    for (const auto& kid : Manager::DataManager::Instance()->AccountKids().value_or(Manager::DataManager::KidList())) {
+    for (const auto& kid : Manager::DataManager::Instance()->AccountKidsOrEmpty()) {
         if (!AppPermissionUtils::UserHasInvitePermissionForKid(kid->Id))
             continue;
         auto* toggle = Instantiate<KidToggleEntry>(m_kidTogglePrefab, m_kidContainer);
