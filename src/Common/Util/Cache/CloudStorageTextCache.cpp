@@ -111,9 +111,7 @@ void ClearCache()
 
 bool ClearCache(const QUrl& uri)
 {
-    const QString key = DownloadCache::KeyOf(uri);
-    DownloadCache::DeleteFiles(key);
-    return memoryCache->Remove(key);
+    return memoryCache->Erase(DownloadCache::KeyOf(uri));
 }
 
 std::optional<QString> LoadFromCache(const QString& keyString)
@@ -132,9 +130,7 @@ void UpdateCache(const QString& keyString, const QString& text, bool useFileCach
 
 void RemoveFromCache(const QString& keyString)
 {
-    const QString key = ConvertUrlToFileName(keyString);
-    memoryCache->Remove(key);
-    DownloadCache::DeleteFile(DownloadCache::FilePath(key));
+    memoryCache->Erase(ConvertUrlToFileName(keyString));
 }
 
 std::shared_ptr<TextCacheItem> GetCacheItem(const QString& uri)

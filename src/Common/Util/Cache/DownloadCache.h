@@ -49,6 +49,8 @@ public:
     }
 
     bool Remove(const QString& key) { return m_entries.remove(key); }
+    /// Deletes the key's files as well. True when it had an entry.
+    bool Erase(const QString& key);
     void Clear() { m_entries.clear(); }
 
     std::vector<Entry> NewestFirst() const
@@ -102,5 +104,12 @@ bool MoveIntoPlace(const QString& key, const QDateTime& lastModified);
 void DeleteFile(const QString& path);
 /// Deletes the key's file and its partial file.
 void DeleteFiles(const QString& key);
+
+template <class T>
+bool Memory<T>::Erase(const QString& key)
+{
+    DeleteFiles(key);
+    return Remove(key);
+}
 
 } // namespace Velmora::Common::Util::DownloadCache

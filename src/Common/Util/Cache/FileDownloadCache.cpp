@@ -135,9 +135,7 @@ void ClearCache()
 
 bool ClearCache(const QString& originKey)
 {
-    const QString key = DownloadCache::ConvertUrlToFileName(originKey);
-    DownloadCache::DeleteFiles(key);
-    return memoryCache->Remove(key);
+    return memoryCache->Erase(DownloadCache::ConvertUrlToFileName(originKey));
 }
 
 } // namespace Velmora::Common::Util::FileDownloadCache

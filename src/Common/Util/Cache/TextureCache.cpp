@@ -115,9 +115,7 @@ void ClearCache()
 
 bool ClearCache(const QUrl& uri)
 {
-    const QString key = DownloadCache::KeyOf(uri);
-    DownloadCache::DeleteFiles(key);
-    return memoryCache->Remove(key);
+    return memoryCache->Erase(DownloadCache::KeyOf(uri));
 }
 
 } // namespace Velmora::Common::Util::TextureCache
