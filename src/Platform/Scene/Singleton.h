@@ -13,7 +13,10 @@ public:
     /// Null before the manager is created and after it is deleted.
     static T* Instance() { return static_cast<T*>(s_instance); }
 
-protected:
+private:
+    // Only `T` itself derives from `Singleton<T>`.
+    friend T;
+
     Singleton()
     {
         if (Singleton* older = std::exchange(s_instance, this))
@@ -26,7 +29,6 @@ protected:
             s_instance = nullptr;
     }
 
-private:
     static inline Singleton* s_instance = nullptr;
 };
 
