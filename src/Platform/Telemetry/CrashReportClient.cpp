@@ -15,7 +15,7 @@ namespace {
 
 constexpr auto UrlSetting = "crashReportUrl";
 constexpr qsizetype MaxBreadcrumbs = 100;
-constexpr qint64 MaxAttachmentBytes = 10 * 1024 * 1024;
+constexpr qint64 MaxAttachmentBytes = 10LL * 1024 * 1024;
 
 /// The base64 content of each readable file, by file name.
 ValueMap ReadAttachments(const QStringList& paths)

@@ -5,9 +5,9 @@
 namespace Velmora::LocalBackend {
 namespace {
 
-constexpr qint64 CheckInOpensSeconds = 15 * 60;
-constexpr qint64 ClassSeconds = 45 * 60;
-constexpr qint64 WeekSeconds = 7 * 24 * 3600;
+constexpr qint64 CheckInOpensSeconds = 15LL * 60;
+constexpr qint64 ClassSeconds = 45LL * 60;
+constexpr qint64 WeekSeconds = 7LL * 24 * 3600;
 
 constexpr std::pair<const char*, const char*> FeedbackTags[] = {{"coaching", "Coaching"},
                                                                 {"activities", "Activities"},

@@ -123,7 +123,7 @@ Value FetchTimeline(const Call& call)
             story.AddClass(attendance["classSessionId"].AsString(), begin);
     }
     while (kid["id"].AsString() == LongTimelineKid && story.Events().size() < LongTimelineEvents) {
-        begin.seconds -= 12 * 3600;
+        begin.seconds -= 12LL * 3600;
         story.AddClass(Format("class-at-{0}", begin.seconds), begin);
     }
 

@@ -60,9 +60,9 @@ RoadMesh CreateRoadMesh(const QList<QPointF>& points, bool isClosed, double road
 {
     const int count = int(points.size());
     RoadMesh mesh;
-    mesh.vertices.reserve(2 * count);
-    mesh.uvs.reserve(2 * count);
-    mesh.triangles.reserve(6 * count);
+    mesh.vertices.reserve(2 * points.size());
+    mesh.uvs.reserve(2 * points.size());
+    mesh.triangles.reserve(6 * points.size());
     for (int k = 0; k < count; ++k) {
         const bool hasNext = isClosed || k < count - 1;
         const bool hasPrevious = isClosed || k > 0;
@@ -105,7 +105,9 @@ RoadLayout CreateRoadPointsPath(QPointF start, int horizontalSize, int verticalS
             run(QPointF(entry % 2 == 1 ? horizontalSize : -horizontalSize, 0), road.crossings);
         run(down, road.tagPoints);
     }
-    road.roadPoints << at - QPointF(0, verticalSize / 2) << at + down;
+    // This half is rounded toward zero, unlike those above.
+    const int halfDown = verticalSize / 2;
+    road.roadPoints << at - QPointF(0, halfDown) << at + down;
     return road;
 }
 
