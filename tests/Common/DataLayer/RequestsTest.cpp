@@ -109,12 +109,16 @@ TEST_F(RequestsTest, AStaleItemIsServedAtOnceAndRefreshedInTheBackground)
     Send<Single>();
     EXPECT_TRUE(RunUntil([&] { return Logged("Http Error: Received"); }));
 
+    server.reply.delivery = ScriptedServer::Delivery::Cut;
+    EXPECT_EQ(Send<Single>().Result().Data->Text, "one!");
+    EXPECT_TRUE(RunUntil([&] { return Logged("A background refresh failed"); }));
+
     server.reply = {R"({"id": "a", "text": "two"})"};
     EXPECT_EQ(Send<Single>().Result().Data->Text, "one!");
     Frame(5);
     EXPECT_EQ(Send<Single>().Result().Data->Text, "two!");
     Frame(3);
-    ASSERT_EQ(server.requests.size(), 3);
+    ASSERT_EQ(server.requests.size(), 4);
     EXPECT_EQ(server.requests.last().body, R"({"fresh":true})");
 }
 

@@ -66,8 +66,9 @@ private:
         try {
             if (const auto result = co_await Keep(this->Fetch(requestData)); result.Error)
                 Log::Error(result.Error->ToString());
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // The caller has its answer, and the next hit tries again.
+            Log::Error(QString("A background refresh failed: ") + error.what());
         }
     }
 };
