@@ -28,13 +28,15 @@ Task<> ReplyLater(QTcpSocket* socket, Response response, double seconds)
 
 Operation Describe(const Route& route, const Request& request)
 {
+    const auto byService = [&] { return Operation{{route.service}, TryParseJson(request.body).value_or(Value())}; };
+    if (!route.describe)
+        return byService();
     try {
-        if (route.describe)
-            return route.describe(request);
+        return route.describe(request);
     } catch (const std::runtime_error&) {
         // A malformed request goes by the name of its service.
+        return byService();
     }
-    return {{route.service}, TryParseJson(request.body).value_or(Value())};
 }
 
 Value WithoutSecrets(Value arguments)

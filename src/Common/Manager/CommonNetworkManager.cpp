@@ -199,7 +199,7 @@ Task<> CommonNetworkManager::IdTokenChanged()
     if (const auto user = m_auth->CurrentUser()) {
         try {
             co_await user->Token();
-        } catch (const std::exception&) {
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
             // Only a head start: the request that needs the token asks again, and reports the failure.
         }
     }
