@@ -8,12 +8,15 @@
 #include <gmock/gmock.h>
 
 // Memory that system libraries keep until the process ends, and one leak of Qt's own: a text field that is destroyed
-// while it is pressed never frees the copy of the press that its press-and-hold handler took.
+// while it is pressed never frees the copy of the press that its press-and-hold handler took. GLib's allocations are
+// named by the allocator alone, since its frames give no way up the stack: a video closed while it starts sometimes
+// leaves one of g_malloc0 in the media pipeline.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:QSGTexture::QSGTexture\n"
            "leak:libQt6QuickTemplates2.so\n"
            "leak:^g_malloc$\n"
+           "leak:^g_malloc0$\n"
            "leak:libpulse.so\n"
            "leak:libdbus-1.so\n"
            "leak:libsrt\n"
