@@ -5,6 +5,7 @@
 #include "Common/Manager/UserAliasManager.h"
 #include "Common/Util/TimelineUtils.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Async/Worker.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
 #include "Platform/Data/TimeText.h"
@@ -265,8 +266,10 @@ auto NetworkManager::GetTimelineForKid(QString kidId, std::vector<TimelineEventT
     const auto reply = co_await CallAndLogError("apiMemberFetchKidTimeline", request);
     if (!reply.succeeded)
         co_return std::nullopt;
-    co_return ReadAccepted(reply["events"], [](const Value& event) {
-        return event.Size() > 0 ? TimelineUtils::CreateModel(event) : nullptr;
+    // Years of classes take longer to read than a frame lasts; the records are plain data.
+    co_return co_await RunOnWorker([events = reply["events"]] {
+        return ReadAccepted(
+            events, [](const Value& event) { return event.Size() > 0 ? TimelineUtils::CreateModel(event) : nullptr; });
     });
 }
 
