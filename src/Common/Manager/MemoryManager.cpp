@@ -1,22 +1,11 @@
 #include "Common/Manager/MemoryManager.h"
 
-#include "Platform/Async/FrameLoop.h"
 #include "Platform/Async/Waits.h"
 #include "Platform/Device/System.h"
 
 #include <QQmlEngine>
 
 namespace Velmora::Common::Manager {
-namespace {
-
-/// The deletions that are due, which follow the end of the frame.
-FrameWait AfterDeletions()
-{
-    return FrameWait(
-        [](const FrameWait::Sleeper& task) { FrameLoop::Post(FramePhase::Deletions, [task] { task->Resume(); }); });
-}
-
-} // namespace
 
 Task<> MemoryManager::RequestMemoryClear()
 {

@@ -72,6 +72,11 @@ FrameWait EndOfFrame()
     return FrameWait([](const Sleeper& task) { FrameLoop::Post(FramePhase::EndOfFrame, [task] { task->Resume(); }); });
 }
 
+FrameWait AfterDeletions()
+{
+    return FrameWait([](const Sleeper& task) { FrameLoop::Post(FramePhase::Deletions, [task] { task->Resume(); }); });
+}
+
 FrameWait WaitUntil(std::function<bool()> condition)
 {
     return FrameWait(std::move(condition), nullptr);

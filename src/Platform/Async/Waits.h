@@ -34,6 +34,8 @@ private:
 FrameWait NextFrame();
 /// The end of the current frame or, between frames, of the next one.
 FrameWait EndOfFrame();
+/// Once the objects destroyed in the current frame, or between frames in the next one, have been deleted.
+FrameWait AfterDeletions();
 /// Asks `condition` now and then once per frame, which keeps frames running: not for waits that may last.
 FrameWait WaitUntil(std::function<bool()> condition);
 FrameWait WaitWhile(std::function<bool()> condition);
