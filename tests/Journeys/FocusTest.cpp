@@ -69,8 +69,12 @@ TEST_F(FocusTest, APracticeIsLoggedAtTheSecondTryRatedAndKept)
     Tap("Done");
     ASSERT_TRUE(SeesNo("Way to go!"));
     EXPECT_TRUE(Shows("3x") && Shows("Completed"));
-    EXPECT_EQ(Backend().Requests("submitHomeworkActivityCompletion").last().arguments["surveyAnswers"][0]["answerText"],
-              Value("A little help"));
+    const Value completion = SentVariables("submitHomeworkActivityCompletion");
+    const QStringList choiceMembers{"surveyId", "questionId", "answerId", "answerText"};
+    EXPECT_EQ(completion["surveyAnswers"][0]["answerText"], Value("A little help"));
+    EXPECT_EQ(completion["surveyAnswers"][0].AsMap().Keys(), choiceMembers);
+    EXPECT_FALSE(completion.Contains("surveyId"));
+    EXPECT_EQ(SentVariables("submitActivityRatingAnswer")["answer"].AsMap().Keys(), choiceMembers);
     EXPECT_EQ(Backend().State().All("activityRatings").size(), 1);
 
     Restart();
@@ -96,9 +100,10 @@ TEST_F(FocusTest, SubmitFollowsTheWholeFormAndSendsItsLastAnswer)
     Tap("A parent");
     Tap("Submit");
     ASSERT_TRUE(Sees("Way to go!"));
-    const Value answers = Backend().Requests("submitHomeworkActivityCompletion").last().arguments["surveyAnswers"];
+    const Value answers = SentVariables("submitHomeworkActivityCompletion")["surveyAnswers"];
     EXPECT_EQ(answers.Size(), 1);
     EXPECT_EQ(answers[0]["answerNumber"], Value(60));
+    EXPECT_EQ(answers[0].AsMap().Keys(), (QStringList{"surveyId", "questionId", "answerNumber"}));
 
     Backend().AddFault({"submitActivityRatingAnswer", FaultMode::Http500});
     Tap("Good");

@@ -286,6 +286,7 @@ TEST_F(HomeTest, AConfirmedCheckInIsSentOnceEvenIfTheParentLeaves)
     Advance(3);
     ASSERT_EQ(Count("parentCheckIn"), 1);
     EXPECT_EQ(Backend().State().All("checkIns").value(0)["kidId"], "mia");
+    EXPECT_EQ(SentVariables("parentCheckIn").AsMap().Keys(), (QStringList{"kidId", "classSessionId", "centerId"}));
 
     EXPECT_FALSE(Await(QEV::Util::ParentFeedbackUtils::UpdateFeedback()));
     EXPECT_EQ(Count("parentCheckIn"), 1);

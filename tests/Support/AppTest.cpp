@@ -80,6 +80,12 @@ void AppTest::MarkStreaksSeen()
     Preferences::Save();
 }
 
+Value AppTest::SentVariables(const QString& rootField)
+{
+    const auto requests = Backend().Requests(rootField);
+    return requests.isEmpty() ? Value() : ParseJson(requests.last().http.body)["variables"];
+}
+
 void AppTest::Restart()
 {
     CloseStage();

@@ -24,6 +24,9 @@ public:
     static void MarkReleaseNotesSeen();
     /// Keeps home from celebrating the sample kids' streaks.
     void MarkStreaksSeen();
+    /// The variables of the latest gateway request for that root field, read from the body that arrived. Null when
+    /// there was none.
+    Value SentVariables(const QString& rootField);
 };
 
 } // namespace Velmora::Testing

@@ -39,7 +39,7 @@ Task<GraphQLReply> GraphQLClient::Send(const QString& query, const Value& variab
 {
     Value body{{"query", query}};
     if (!variables.IsNull())
-        body.Set("variables", variables);
+        body.Set("variables", WithoutNulls(variables));
     HttpRequest request = HttpRequest::PostJson(m_endpoint, body);
     for (const auto& [name, value] : m_headers.Fields())
         request.headers.Set(name, value);

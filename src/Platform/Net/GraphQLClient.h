@@ -37,8 +37,9 @@ public:
     const QUrl& Endpoint() const { return m_endpoint; }
     HttpHeaders& Headers() { return m_headers; }
 
-    /// Sends with the headers as they are now; the client need not outlive the task. Null variables are left out.
-    /// Fails with `GraphQLException`.
+    /// Sends with the headers as they are now; the client need not outlive the task. Null variables are left out, and
+    /// so is every member that holds null, at any depth: a variable that is not given is not sent. Fails with
+    /// `GraphQLException`.
     Task<GraphQLReply> Send(const QString& query, const Value& variables = {}) const;
 
 private:

@@ -1,11 +1,15 @@
 #include "Platform/Async/Clock.h"
 #include "Platform/Data/Record.h"
+#include "Platform/Net/GraphQLClient.h"
 #include "QEV/Model/GraphQL/Account.h"
+#include "QEV/Model/GraphQL/Attendance.h"
+#include "QEV/Model/GraphQL/ClassSession.h"
 #include "QEV/Model/GraphQL/MonthlyFocus.h"
 #include "QEV/Util/KidUtils.h"
 #include "Support/Damage.h"
 #include "Support/SampleRanks.h"
 #include "Support/ScopedTimeZone.h"
+#include "Support/ScriptedServer.h"
 #include "Support/TestBase.h"
 
 using namespace Velmora;
@@ -89,18 +93,33 @@ TEST_F(GatewayRecords, AQuestionsTypeFollowsItsComponentAndStyle)
     EXPECT_FALSE(FromJsonText<MonthlyFocusResponse>(R"({"account": {"kid": null}})").MonthlyFociForKid());
 }
 
-TEST_F(GatewayRecords, VariablesUseTheirWireNamesAndLeaveOutWhatIsAbsent)
+TEST_F(GatewayRecords, VariablesReachTheGatewayUnderTheirWireNamesWithoutWhatIsAbsent)
 {
-    const auto written = [](const auto& record) { return ToJsonText(WithoutNulls(ToValue(record))); };
-
-    EXPECT_EQ(written(AccountSettingRequest{{"mail", false}}),
-              R"({"input":{"internalSettingId":"mail","booleanValue":false}})");
-    EXPECT_EQ(written(ParentCheckInRequest{"k", "s", "c"}), R"({"kidId":"k","classSessionId":"s","centerId":"c"})");
-    EXPECT_EQ(written(FocusPreviewRequest{"p", StartTime()}),
-              R"({"programNamePattern":"p","date":"2027-03-16T15:00:00Z"})");
-    EXPECT_EQ(written(ActivitySurveySubmission{.kidId = "k", .surveyAnswers = {{.surveyId = "s", .answerNumber = 0}}}),
-              R"({"kidId":"k","focusActivityId":"","monthlyFocusId":"","contentScheduleEntryId":"",)"
-              R"("surveyAnswers":[{"surveyId":"s","questionId":"","answerNumber":0}]})");
+    Testing::ScriptedServer gateway;
+    gateway.reply = {R"({"data": {}})"};
+    const SurveyAnswerInput choice{.surveyId = "r", .questionId = "q", .answerId = "1", .answerText = "Easy"};
+    const std::pair<Value, QByteArray> cases[] = {
+        {ToValue(AccountSettingRequest{{"mail", false}}),
+         R"({"input":{"internalSettingId":"mail","booleanValue":false}})"},
+        {ToValue(ParentCheckInRequest{"k", "s", "c"}), R"({"kidId":"k","classSessionId":"s","centerId":"c"})"},
+        {ToValue(FocusPreviewRequest{"p", StartTime()}), R"({"programNamePattern":"p","date":"2027-03-16T15:00:00Z"})"},
+        {ToValue(FocusPreviewRequest{"p"}), R"({"programNamePattern":"p"})"},
+        {ToValue(ActivitySurveySubmission{.kidId = "k", .surveyAnswers = {{.surveyId = "s", .answerNumber = 0}}}),
+         R"({"kidId":"k","focusActivityId":"","monthlyFocusId":"","contentScheduleEntryId":"",)"
+         R"("surveyAnswers":[{"surveyId":"s","questionId":"","answerNumber":0}]})"},
+        {ToValue(ActivityRatingSurveySubmission{.surveyId = "r", .kidId = "k", .answer = choice}),
+         R"({"surveyId":"r","kidId":"k","focusActivityId":"","contentScheduleEntryId":"",)"
+         R"("answer":{"surveyId":"r","questionId":"q","answerId":"1","answerText":"Easy"}})"},
+        {ToValue(ClassFeedbackRequest{{.KidId = "k", .OverallScore = 4}}),
+         R"({"feedbackInput":{"parentEmail":"","kidId":"k","kidName":"","classSessionId":"","overallScore":4,)"
+         R"("feedbackTags":[]}})"},
+        {Value(), ""},
+    };
+    for (const auto& [variables, expected] : cases) {
+        Await(GraphQLClient(gateway.Url()).Send("m", variables));
+        const QByteArray sent = expected.isEmpty() ? "" : R"(,"variables":)" + expected;
+        EXPECT_EQ(gateway.requests.last().body, R"({"query":"m")" + sent + "}");
+    }
 }
 
 TEST_F(GatewayRecords, DamagedRepliesAreReadOrRefusedCleanly)

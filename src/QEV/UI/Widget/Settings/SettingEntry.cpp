@@ -18,9 +18,8 @@ Task<bool> SaveSetting(QString internalId, bool value)
     if (!AccountUtils::UpdateAccountSettingBool(internalId, value))
         Log::Error("Unable to update account settings locally");
 
-    const Value variables = WithoutNulls(ToValue(Model::AccountSettingRequest{{internalId, value}}));
     const auto reply = co_await GatewayUtils::GraphQLRequest<Model::AccountResponse>(
-        GraphQlQueries::SubmitAccountSettings, variables);
+        GraphQlQueries::SubmitAccountSettings, ToValue(Model::AccountSettingRequest{{internalId, value}}));
     if (reply && reply->Errors.isEmpty())
         co_return true;
     if (reply)
