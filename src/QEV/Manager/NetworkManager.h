@@ -64,9 +64,10 @@ public:
     // Feed, classes and content
 
     Task<Result<std::optional<HomeScreenFeedResult>>> FetchHomeScreenFeed();
-    /// Gives an error for every failure, and none only when the feedback was accepted.
+    /// Gives an error for every failure, and none only when the feedback was accepted. Without a message the feedback
+    /// carries a null one.
     Task<std::optional<CloudFunctionError>> SubmitFeedback(QString classSessionId, std::shared_ptr<Model::Kid> kid,
-                                                           int score, QString message, QStringList tags);
+                                                           int score, std::optional<QString> message, QStringList tags);
     Task<OptionalList<std::shared_ptr<Common::Model::TimelineEvent>>>
     GetTimelineForKid(QString kidId, std::vector<Common::Util::TimelineEventType> filters = {});
     Task<OptionalList<Model::ContentLibraryCategory>> FetchContentLibrary();

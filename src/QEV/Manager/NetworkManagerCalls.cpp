@@ -232,8 +232,9 @@ auto NetworkManager::FetchHomeScreenFeed() -> Task<Result<std::optional<HomeScre
     }
 }
 
-auto NetworkManager::SubmitFeedback(QString classSessionId, std::shared_ptr<Kid> kid, int score, QString message,
-                                    QStringList tags) -> Task<std::optional<CloudFunctionError>>
+auto NetworkManager::SubmitFeedback(QString classSessionId, std::shared_ptr<Kid> kid, int score,
+                                    std::optional<QString> message, QStringList tags)
+    -> Task<std::optional<CloudFunctionError>>
 {
     const CloudFunctionError unexplained{std::nullopt, "The feedback could not be sent."};
     if (!kid)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace Velmora::QEV::Model {
 
 /// A parent's rating of a class, as the feedback function takes it. The gateway's is `GraphQL::ParentFeedback`.
@@ -11,7 +13,8 @@ struct ParentFeedback {
     static FieldTable Fields();
 
     int OverallScore = 0;
-    QString FeedbackMessage;
+    /// A feedback without a message keeps it null in its map.
+    std::optional<QString> FeedbackMessage;
     /// Tag identifiers.
     QStringList Tags;
 };

@@ -178,6 +178,9 @@ TEST_F(BackendCallsTest, RequestsAndRepliesHaveTheirWireForms)
     EXPECT_EQ(LastRequest("apiMemberSubmitFeedback"),
               ParseJson(R"({"classSessionId": "c", "childId": "mia", "kidName": "Mia Rivera",
         "feedback": {"overallScore": 4, "feedbackMessage": "Fun", "tags": ["coach"]}})"));
+    Await(Network().SubmitFeedback("c", DataManager::SelectedKid(), 3, std::nullopt, {}));
+    EXPECT_EQ(LastRequest("apiMemberSubmitFeedback")["feedback"],
+              ParseJson(R"({"overallScore": 3, "feedbackMessage": null, "tags": []})"));
 
     ScriptData("appFetchQevContentLibrary",
                R"({"categories": [{"categoryLabel": "Jump", "videos": [{}, {"id": 7}]}]})");
