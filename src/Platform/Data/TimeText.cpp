@@ -63,6 +63,17 @@ QString ToIsoText(const QDateTime& time)
     return zoned.toString(time.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
 }
 
+QString ToLocalIsoText(const QDateTime& time)
+{
+    if (!time.isValid())
+        return {};
+    const QDateTime local = time.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    const QString zone
+        = QString(offset < 0 ? '-' : '+') + QLocale::c().toString(QTime(0, 0).addSecs(qAbs(offset)), "HH:mm");
+    return QLocale::c().toString(local, "yyyy-MM-dd'T'HH:mm:ss.zzz") + zone;
+}
+
 std::optional<QDateTime> ParseHttpTime(const QString& text)
 {
     const QDateTime time = QDateTime::fromString(QString(text).replace(" GMT", " +0000"), Qt::RFC2822Date);

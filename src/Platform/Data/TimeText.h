@@ -24,6 +24,8 @@ QString FormatTime(const QDateTime& time, const QString& pattern);
 std::optional<QDateTime> ParseIsoTime(const QString& text);
 /// Always with the zone ("Z" or an offset); with milliseconds only when there are any.
 QString ToIsoText(const QDateTime& time);
+/// In local time, always with milliseconds and the offset, "+00:00" rather than "Z": "2027-03-17T04:00:00.250+13:00".
+QString ToLocalIsoText(const QDateTime& time);
 
 /// The form of HTTP headers: "Sun, 06 Nov 1994 08:49:37 GMT".
 std::optional<QDateTime> ParseHttpTime(const QString& text);

@@ -2,12 +2,15 @@
 
 #include "Common/DataLayer/Caches/AbstractCache.h"
 #include "Common/DataLayer/DataLayerFlags.h"
+#include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/System.h"
 #include "Support/SceneTest.h"
+#include "Support/ScopedTimeZone.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace Velmora::Testing {
 namespace {
@@ -120,6 +123,35 @@ TEST_F(CacheManagerTest, ACacheIsSavedAtQuitAndADamagedFileIsDropped)
     Files::Write(file, "{ not JSON");
     EXPECT_EQ(RestartWithCache()->GetCurrentCacheEntries(), 0);
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(CacheManagerTest, TheFileHoldsLocalTimesWithTheirOffsetAndOlderFilesStillLoad)
+{
+    const std::pair<const char*, const char*> zones[] = {
+        {"UTC0", R"(^2027-03-16T15:00:\d\d\.\d{3}\+00:00$)"},
+        {ScopedTimeZone::NewZealand, R"(^2027-03-17T04:00:\d\d\.\d{3}\+13:00$)"},
+    };
+    for (const auto& [name, pattern] : zones) {
+        const ScopedTimeZone zone(name);
+        auto cache = RestartWithCache();
+        cache->Put("fetched", 4, true);
+        CloseStage();
+        const Value entry = ParseJson(ParseJson(Files::Read(cache->CacheFilename()))["fetched"].AsString());
+        const QRegularExpression form(pattern);
+        EXPECT_TRUE(form.match(entry["Timestamp"].AsString()).hasMatch()) << entry;
+        EXPECT_TRUE(form.match(entry["LastFetched"].AsString()).hasMatch()) << entry;
+    }
+
+    const QString file = RestartWithCache()->CacheFilename();
+    CloseStage();
+    const QDateTime written(QDate(2027, 3, 16), QTime(14, 0), Qt::UTC);
+    const Value old{
+        {"ByteData", "eHh4"}, {"Timestamp", "2027-03-16T14:00:00Z"}, {"LastFetched", "2027-03-16T14:00:00Z"}};
+    Files::Write(file, ToJson({{"old", ToJsonText(old)}}));
+    const auto cache = RestartWithCache();
+    EXPECT_EQ(cache->GetTimestamp("old"), written);
+    EXPECT_EQ(cache->GetCachedItem("old")->FetchedAt, written);
+    EXPECT_EQ(*cache->Get("old"), "xxx");
 }
 
 } // namespace

@@ -17,6 +17,14 @@ TEST(TimeText, FormatsPatternsInTheTimesOwnZone)
     EXPECT_EQ(FormatTime(time.toLocalTime(), "dddd MMMM dd, h:mm tt"), "Thursday March 05, 12:05 AM");
     EXPECT_EQ(FormatTime(time.addSecs(7200), "MM.dd.yy hh"), "03.04.26 01");
     EXPECT_EQ(ToIsoText(time.toLocalTime()), "2026-03-05T00:05:09+13:00");
+    EXPECT_EQ(ToLocalIsoText(time), "2026-03-05T00:05:09.000+13:00");
+    EXPECT_EQ(ToLocalIsoText(time.addMSecs(-1)), "2026-03-05T00:05:08.999+13:00");
+    {
+        const ScopedTimeZone utc("UTC0");
+        EXPECT_EQ(ToLocalIsoText(time), "2026-03-04T11:05:09.000+00:00");
+        const ScopedTimeZone west("<-0330>3:30");
+        EXPECT_EQ(ToLocalIsoText(time), "2026-03-04T07:35:09.000-03:30");
+    }
     EXPECT_EQ(ToHttpText(time.toLocalTime()), "Wed, 04 Mar 2026 11:05:09 GMT");
     EXPECT_EQ(ParseHttpTime("Wed, 04 Mar 2026 11:05:09 GMT"), time);
     EXPECT_FALSE(ParseHttpTime("yesterday"));

@@ -23,7 +23,7 @@ QString TypeInFileName(QString dataType)
 
 Value WriteTime(const std::optional<QDateTime>& time)
 {
-    return time ? Value(ToIsoText(*time)) : Value();
+    return time ? Value(ToLocalIsoText(*time)) : Value();
 }
 
 QDateTime ReadTime(const Value& text)
