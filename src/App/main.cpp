@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Environment/Environment.h"
@@ -49,6 +50,7 @@ Options ParseOptions(int argc, char* argv[])
 
 int Run(int argc, char* argv[])
 {
+    Log::InstallMessageHandler();
     App::Application::PrepareProcess();
     const Options options = ParseOptions(argc, argv);
     Environment::Load(options.environmentFile);

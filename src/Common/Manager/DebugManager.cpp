@@ -16,6 +16,8 @@ QString KindName(Log::Level level)
         return "Error";
     case Log::Level::Exception:
         return "Exception";
+    case Log::Level::Assert:
+        return "Assert";
     }
     return {};
 }
@@ -24,7 +26,9 @@ QString KindName(Log::Level level)
 
 void DebugManager::OnCreated()
 {
-    Log::Listen(this, [this](Log::Level level, const QString& text) { SaveLog(text, {}, level); });
+    Log::Listen(this, [this](Log::Level level, const QString& text, const QString& stackTrace) {
+        SaveLog(text, stackTrace, level);
+    });
 }
 
 void DebugManager::SaveLog(const QString& logString, const QString& stackTrace, Log::Level logType)

@@ -10,7 +10,8 @@
 
 namespace Velmora::Common::Manager {
 
-/// Keeps the tail of the log, for an error report that the user e-mails to support.
+/// Keeps the tail of the log, Qt's and QML's lines on the main thread included, for an error report that the user
+/// e-mails to support.
 class DebugManager : public Behaviour, public Singleton<DebugManager> {
     Q_OBJECT
     QML_ELEMENT

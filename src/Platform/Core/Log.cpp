@@ -7,6 +7,17 @@
 #include <QPointer>
 #include <QThread>
 
+#include <atomic>
+
+#if __has_include(<execinfo.h>)
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <cstdlib>
+#define VELMORA_HAS_BACKTRACE 1
+#endif
+
 namespace Velmora::Log {
 namespace {
 
@@ -14,20 +25,86 @@ Q_LOGGING_CATEGORY(category, Category)
 
 struct Listener {
     QPointer<QObject> context;
-    std::function<void(Level, const QString&)> call;
+    std::function<void(Level, const QString&, const QString&)> call;
 };
 
 AppStatic<QList<Listener>> listeners;
+std::atomic<QtMessageHandler> nextHandler = nullptr;
+
+bool OnMainThread()
+{
+    return qApp && QThread::currentThread() == qApp->thread();
+}
+
+#ifdef VELMORA_HAS_BACKTRACE
+QString FrameText(void* address)
+{
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_sname)
+        return QString("0x%1").arg(quintptr(address), 0, 16);
+    int status = -1;
+    char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+    const QString name = QString::fromUtf8(status == 0 ? demangled : info.dli_sname);
+    std::free(demangled);
+    return name;
+}
+#endif
+
+/// The callers of the log's own functions, one a line, innermost first; empty where the platform cannot tell.
+QString StackTrace(Level level)
+{
+    if (level == Level::Info)
+        return {};
+#ifdef VELMORA_HAS_BACKTRACE
+    constexpr int Depth = 24;
+    // This function, `Notify` and the function that logged, or Qt's handler and the two around it.
+    constexpr int Skipped = 3;
+    void* frames[Depth + Skipped];
+    const int count = backtrace(frames, Depth + Skipped);
+    QStringList lines;
+    for (int index = Skipped; index < count; ++index)
+        lines << FrameText(frames[index]);
+    return lines.join('\n');
+#else
+    return {};
+#endif
+}
 
 void Notify(Level level, const QString& text)
 {
-    if (!qApp || QThread::currentThread() != qApp->thread())
+    if (!OnMainThread())
         return;
+    const QString stackTrace = StackTrace(level);
     const QList<Listener> snapshot = *listeners;
     for (const Listener& listener : snapshot) {
         if (listener.context)
-            listener.call(level, text);
+            listener.call(level, text, stackTrace);
     }
+}
+
+Level LevelOf(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        return Level::Info;
+    case QtWarningMsg:
+        return Level::Warning;
+    case QtCriticalMsg:
+        return Level::Error;
+    case QtFatalMsg:
+        return Level::Assert;
+    }
+    return Level::Info;
+}
+
+void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The app's own lines have reached the listeners already, with their own kind.
+    if (qstrcmp(context.category, Category) != 0)
+        Notify(LevelOf(type), message);
+    if (const QtMessageHandler next = nextHandler.load())
+        next(type, context, message);
 }
 
 } // namespace
@@ -56,10 +133,17 @@ void Exception(const std::exception& error)
     Notify(Level::Exception, error.what());
 }
 
-void Listen(QObject* context, std::function<void(Level, const QString&)> listener)
+void Listen(QObject* context, std::function<void(Level, const QString&, const QString&)> listener)
 {
     listeners->removeIf([](const Listener& known) { return !known.context; });
     listeners->append({context, std::move(listener)});
+}
+
+void InstallMessageHandler()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(&HandleMessage);
+    if (previous != &HandleMessage)
+        nextHandler = previous;
 }
 
 } // namespace Velmora::Log

@@ -2,7 +2,10 @@
 
 #include "Support/AppTest.h"
 
+#include <QLoggingCategory>
 #include <QUrlQuery>
+
+#include <thread>
 
 namespace Velmora::Testing {
 namespace {
@@ -22,6 +25,37 @@ TEST_F(DebugManagerTest, TheReportHoldsTheNewestLinesThatFit)
 
     Log::Error(QString(5000, 'x'));
     EXPECT_TRUE(debug->CreateErrorReportBody("Broken").endsWith("Broken\n\nLogs:"));
+}
+
+TEST_F(DebugManagerTest, EveryLineOfTheMainThreadJoinsTheTailWithItsKind)
+{
+    for (const char* line : {"a warning of Qt's own", "from QML", "from a worker"})
+        AllowWarning(line);
+    Log::InstallMessageHandler();
+    Log::InstallMessageHandler();
+    auto* debug = Show<DebugManager>("DebugManager {}");
+    const QLoggingCategory qt("qt.sample");
+    qCInfo(qt, "a line of Qt's own");
+    qCWarning(qt, "a warning of Qt's own");
+    Show<QObject>("QtObject { Component.onCompleted: console.warn('from QML') }");
+    std::thread([] { qWarning("from a worker"); }).join();
+    Log::Error("an error of the app");
+
+    const QString body = debug->CreateErrorReportBody(std::nullopt);
+    const auto traceOf = [&](const QString& entry) {
+        const qsizetype at = body.indexOf(entry + "\nStack trace:\n");
+        return at < 0 ? std::optional<QString>() : body.mid(at + entry.size() + 14).section("\n(", 0, 0);
+    };
+    EXPECT_EQ(traceOf("(Log) a line of Qt's own"), "");
+    EXPECT_TRUE(traceOf("(Warning) a warning of Qt's own"));
+    EXPECT_TRUE(traceOf("(Warning) from QML"));
+    EXPECT_TRUE(traceOf("(Error) an error of the app"));
+    EXPECT_EQ(body.count("an error of the app"), 1);
+    EXPECT_FALSE(body.contains("from a worker"));
+#if __has_include(<execinfo.h>)
+    EXPECT_FALSE(traceOf("(Warning) a warning of Qt's own")->isEmpty());
+    EXPECT_FALSE(traceOf("(Error) an error of the app")->isEmpty());
+#endif
 }
 
 TEST_F(DebugManagerTest, TheReportIsMailedUnderTheAppsName)
