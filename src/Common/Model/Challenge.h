@@ -12,6 +12,7 @@ namespace Velmora::Common::Model {
 
 struct ChallengeTask {
     static FieldTable Fields();
+    bool operator==(const ChallengeTask&) const = default;
 
     std::optional<qint64> Points;
     QString Requirement;
@@ -20,6 +21,7 @@ struct ChallengeTask {
 
 struct ChallengeMedal {
     static FieldTable Fields();
+    bool operator==(const ChallengeMedal&) const = default;
 
     std::optional<qint64> PointsRequirement;
     std::optional<qint64> Tier;
@@ -29,6 +31,7 @@ struct ChallengeMedal {
 
 struct Challenge {
     static FieldTable Fields();
+    bool operator==(const Challenge&) const = default;
 
     QString Id;
     QString Name;
@@ -43,6 +46,7 @@ struct Challenge {
 
 struct ChallengeInfo {
     static FieldTable Fields();
+    bool operator==(const ChallengeInfo&) const = default;
 
     std::optional<Model::Challenge> Challenge;
     QStringList CompletedChallengeTaskIds;

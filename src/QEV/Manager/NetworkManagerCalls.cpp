@@ -346,8 +346,13 @@ auto NetworkManager::SubmitTaskCompleted(QString challengeId, QString taskId, QL
 
 Task<std::optional<QString>> NetworkManager::GetStudioNameForUser(QString userId)
 {
-    const auto reply = co_await CallAndLogError("apiGetStudioNameForUser", {{"userId", userId}});
-    co_return reply["studioName"].TryString();
+    try {
+        const auto reply = co_await CallAndLogError("apiGetStudioNameForUser", {{"userId", userId}});
+        co_return reply["studioName"].TryString();
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+        co_return std::nullopt;
+    }
 }
 
 } // namespace Velmora::QEV::Manager

@@ -18,8 +18,13 @@ struct HomeScreenFeedResult {
     std::optional<Model::SharedCardData> SharedData;
 };
 
+/// The assessment results and challenge responses are values: equal field by field (records behind pointers by
+/// identity), with a hash to match and a text form that names each field.
 struct FetchAssessmentResponse {
     bool operator==(const FetchAssessmentResponse&) const = default;
+    /// "FetchAssessmentResponse { assessmentResults = [id, ...], focusMap = [key, ...] }"; a map shows its keys, an
+    /// absent one nothing.
+    QString ToString() const;
 
     std::optional<OrderedMap<std::shared_ptr<Common::Model::AssessmentResults>>> assessmentResults;
     std::optional<FocusById> focusMap;
@@ -27,6 +32,8 @@ struct FetchAssessmentResponse {
 
 struct SubmitAssessmentResponse {
     bool operator==(const SubmitAssessmentResponse&) const = default;
+    /// The result shows its id.
+    QString ToString() const;
 
     std::shared_ptr<Common::Model::AssessmentResults> AssessmentResult;
     std::optional<FocusById> FocusMap;
@@ -40,8 +47,16 @@ struct GrantKidAccessResult {
 };
 
 struct FetchChallengeResponse {
+    bool operator==(const FetchChallengeResponse&) const = default;
+    /// The challenges show as JSON.
+    QString ToString() const;
+
     Common::Model::ChallengeInfo CurrentChallenge;
     std::vector<Common::Model::ChallengeInfo> ParticipatedChallenges;
 };
+
+size_t qHash(const FetchAssessmentResponse& response, size_t seed = 0);
+size_t qHash(const SubmitAssessmentResponse& response, size_t seed = 0);
+size_t qHash(const FetchChallengeResponse& response, size_t seed = 0);
 
 } // namespace Velmora::QEV::Manager
