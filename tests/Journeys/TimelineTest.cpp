@@ -8,6 +8,7 @@
 #include "QEV/Manager/DataManager.h"
 #include "QEV/UI/Dialog/Timeline/ImageGroupViewerDialog.h"
 #include "QEV/UI/Widget/Timeline/NestedScrollRectInner.h"
+#include "QEV/UI/Widget/Timeline/TimelineConfig.h"
 #include "QEV/UI/Widget/Timeline/TimelineItemContent.h"
 #include "QEV/Util/Timeline/TimelineItems.h"
 #include "Support/AppTest.h"
@@ -53,6 +54,24 @@ TEST(TimelineItemsTest, PhotosAreListedByTheirTags)
             sizes.push_back(item.ClassPhotos.size());
         EXPECT_EQ(sizes, expected);
     }
+}
+
+TEST(TimelineConfigTest, AMilestoneEventIsSortedInPlaceAndShowsEachFurtherKindOnce)
+{
+    using Common::Model::Milestone;
+    const auto look = [](const char* name) { return QVariantMap{{"sprite", QVariantMap{{"name", name}}}}; };
+    TimelineConfig config;
+    config.setProperty("awardSettings",
+                       QVariantMap{{"MilestoneMental", look("mental")}, {"MilestonePhysical", look("physical")}});
+    Common::Model::TimelineEvent event;
+    auto& milestones = event.TimelineEventData.Milestone.emplace().CombinedEventMilestones;
+    milestones = {Milestone::Physical, Milestone::Mental, Milestone::Physical};
+
+    const LoadingCardSettingData data = config.GetDataForEvent(event);
+    EXPECT_EQ(milestones, (std::vector{Milestone::Mental, Milestone::Physical, Milestone::Physical}));
+    EXPECT_EQ(data.shieldSprite["name"], "mental");
+    EXPECT_EQ(data.multiShieldSprites, (QVariantList{QVariantMap{{"name", "physical"}}}));
+    EXPECT_EQ(data.bottomText, "Milestones Achieved");
 }
 
 TEST_F(TimelineTest, TheCacheFileHasItsFormatAndOutlastsFailedFetches)

@@ -78,6 +78,14 @@ std::optional<QDateTime> CacheStore::GetTimestamp(const QString& key) const
     return found == m_entries.end() ? std::nullopt : std::optional(found->second.Timestamp);
 }
 
+int CacheStore::GetCurrentCacheSize() const
+{
+    qsizetype bytes = 0;
+    for (const auto& [key, entry] : m_entries)
+        bytes += entry.ByteData.size();
+    return static_cast<int>(bytes);
+}
+
 void CacheStore::Clear()
 {
     m_entries.clear();

@@ -32,7 +32,8 @@ public:
     /// The entry's last use, which asking does not change.
     std::optional<QDateTime> GetTimestamp(const QString& key) const;
 
-    int GetCurrentCacheSize() const final { return m_currentCacheSize; }
+    /// Summed over the entries, where the budget checks keep a running total.
+    int GetCurrentCacheSize() const final;
     int GetMaxCacheSize() const final { return m_allocatedBytes; }
     int GetCurrentCacheEntries() const final { return static_cast<int>(m_entries.size()); }
     int GetAllocatedCacheSize() const final { return m_allocatedBytes; }

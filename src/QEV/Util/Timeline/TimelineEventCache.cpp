@@ -87,9 +87,14 @@ Task<Entry> ReadFileCache(QString key)
 Task<> UpdateFileCache(QString key, EventList events)
 {
     try {
-        // Years of classes take longer to write out than a frame lasts.
-        co_await RunOnWorker([path = FilePath(key), events] {
-            Files::Write(path, WithLengthPrefix(ToJson(ToValue(events), JsonLayout::Indented)));
+        // Years of classes take longer to write out than a frame lasts. The worker gets copies, as showing an event
+        // sorts its milestones meanwhile.
+        std::vector<Common::Model::TimelineEvent> copies;
+        copies.reserve(events.size());
+        for (const auto& event : events)
+            copies.push_back(*event);
+        co_await RunOnWorker([path = FilePath(key), copies = std::move(copies)] {
+            Files::Write(path, WithLengthPrefix(ToJson(ToValue(copies), JsonLayout::Indented)));
         });
     } catch (const std::exception& failure) {
         Log::Exception(failure);

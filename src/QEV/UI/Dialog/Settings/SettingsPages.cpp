@@ -50,7 +50,7 @@ void SettingsPage::Announce(const QString& title)
 void SettingsPage::Btn_Back()
 {
     AnnounceSettings();
-    CloseDialog(true);
+    CloseDialog(ClosesHidden());
 }
 
 bool SettingsPage::OnAppStateTransitionEvent(const Common::Event::AppStateTransitionEvent&)

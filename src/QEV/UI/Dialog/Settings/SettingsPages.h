@@ -26,6 +26,8 @@ public:
 
 protected:
     void Announce(const QString& title);
+    /// Whether the back action closes the page even when it is hidden.
+    virtual bool ClosesHidden() const { return true; }
 
 private:
     bool OnAppStateTransitionEvent(const Common::Event::AppStateTransitionEvent& evt);
@@ -44,6 +46,10 @@ public:
 
     void Init();
     Q_INVOKABLE void Btn_ManageMembership();
+
+protected:
+    /// A page that a forced dialog has hidden stays for when that dialog closes.
+    bool ClosesHidden() const override { return false; }
 
 private:
     QString m_manageMembershipUrl;

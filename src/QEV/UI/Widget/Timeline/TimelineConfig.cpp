@@ -38,9 +38,9 @@ LoadingCardSettingData ReadLook(const QVariant& setting)
 
 } // namespace
 
-LoadingCardSettingData TimelineConfig::GetDataForEvent(const TimelineEvent& event) const
+LoadingCardSettingData TimelineConfig::GetDataForEvent(TimelineEvent& event) const
 {
-    const auto& payload = event.TimelineEventData;
+    auto& payload = event.TimelineEventData;
     if (payload.Advancement)
         return ForAdvancement(*payload.Advancement);
     if (payload.CoachAward)
@@ -98,7 +98,7 @@ LoadingCardSettingData TimelineConfig::ForAward(TimelineCardType type, const QSt
     return data;
 }
 
-LoadingCardSettingData TimelineConfig::ForMilestones(std::vector<Milestone> milestones) const
+LoadingCardSettingData TimelineConfig::ForMilestones(std::vector<Milestone>& milestones) const
 {
     std::ranges::sort(milestones);
     LoadingCardSettingData data;

@@ -57,14 +57,15 @@ public:
 
     const QList<FilterSetting*>& FilterSettings() const { return m_filterSettings; }
     QQmlComponent* TimelineItemPrefab() const { return m_timelineItemPrefab; }
-    LoadingCardSettingData GetDataForEvent(const Common::Model::TimelineEvent& event) const;
+    /// Sorts a milestone event's milestones in place, in the order of `Milestone`.
+    LoadingCardSettingData GetDataForEvent(Common::Model::TimelineEvent& event) const;
 
 private:
     LoadingCardSettingData AwardLook(Common::Util::TimelineCardType type) const;
     LoadingCardSettingData ForAdvancement(const Common::Model::AdvancementEvent& advancement) const;
     LoadingCardSettingData ForAward(Common::Util::TimelineCardType type, const QString& name,
                                     const QString& footer) const;
-    LoadingCardSettingData ForMilestones(std::vector<Common::Model::Milestone> milestones) const;
+    LoadingCardSettingData ForMilestones(std::vector<Common::Model::Milestone>& milestones) const;
     QString Encouragement(Timestamp seed) const;
 };
 
