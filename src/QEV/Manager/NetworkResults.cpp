@@ -8,16 +8,6 @@
 namespace Velmora::QEV::Manager {
 namespace {
 
-using Common::Model::AssessmentResults;
-
-QString RecordText(const char* name, std::initializer_list<std::pair<const char*, QString>> fields)
-{
-    QStringList members;
-    for (const auto& [field, text] : fields)
-        members << QString(field) + " = " + text;
-    return QString(name) + " { " + members.join(", ") + " }";
-}
-
 template <class T>
 QString KeysText(const std::optional<OrderedMap<T>>& map)
 {
@@ -38,24 +28,21 @@ size_t HashMap(const std::optional<OrderedMap<std::shared_ptr<T>>>& map, size_t 
 
 QString FetchAssessmentResponse::ToString() const
 {
-    return RecordText("FetchAssessmentResponse",
-                      {{"assessmentResults", KeysText(assessmentResults)}, {"focusMap", KeysText(focusMap)}});
+    return "FetchAssessmentResponse { assessmentResults = " + KeysText(assessmentResults)
+           + ", focusMap = " + KeysText(focusMap) + " }";
 }
 
 QString SubmitAssessmentResponse::ToString() const
 {
-    return RecordText("SubmitAssessmentResponse",
-                      {{"AssessmentResult", AssessmentResult ? AssessmentResult->Id : QString()},
-                       {"FocusMap", KeysText(FocusMap)},
-                       {"AssessmentId", AssessmentId},
-                       {"Timestamp", Timestamp ? QString::number(*Timestamp) : QString()}});
+    return "SubmitAssessmentResponse { AssessmentResult = " + (AssessmentResult ? AssessmentResult->Id : QString())
+           + ", FocusMap = " + KeysText(FocusMap) + ", AssessmentId = " + AssessmentId
+           + ", Timestamp = " + (Timestamp ? QString::number(*Timestamp) : QString()) + " }";
 }
 
 QString FetchChallengeResponse::ToString() const
 {
-    return RecordText("FetchChallengeResponse",
-                      {{"CurrentChallenge", ToJsonText(ToValue(CurrentChallenge))},
-                       {"ParticipatedChallenges", ToJsonText(ToValue(ParticipatedChallenges))}});
+    return "FetchChallengeResponse { CurrentChallenge = " + ToJsonText(ToValue(CurrentChallenge))
+           + ", ParticipatedChallenges = " + ToJsonText(ToValue(ParticipatedChallenges)) + " }";
 }
 
 size_t qHash(const FetchAssessmentResponse& response, size_t seed)
