@@ -40,8 +40,13 @@ bool OnMainThread()
 QString FrameText(void* address)
 {
     Dl_info info{};
-    if (!dladdr(address, &info) || !info.dli_sname)
+    if (!dladdr(address, &info) || !info.dli_fname)
         return QString("0x%1").arg(quintptr(address), 0, 16);
+    // A symbol that the module does not export is found again from its offset in the module.
+    if (!info.dli_sname) {
+        const QString module = QString::fromUtf8(info.dli_fname).section('/', -1);
+        return QString("%1+0x%2").arg(module).arg(quintptr(address) - quintptr(info.dli_fbase), 0, 16);
+    }
     int status = -1;
     char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
     const QString name = QString::fromUtf8(status == 0 ? demangled : info.dli_sname);
@@ -70,11 +75,14 @@ QString StackTrace(Level level)
 #endif
 }
 
-void Notify(Level level, const QString& text)
+/// `origin` is where the message says it comes from, such as a line of QML.
+void Notify(Level level, const QString& text, const QString& origin = {})
 {
     if (!OnMainThread())
         return;
-    const QString stackTrace = StackTrace(level);
+    QString stackTrace = StackTrace(level);
+    if (!origin.isEmpty())
+        stackTrace = stackTrace.isEmpty() ? origin : origin + '\n' + stackTrace;
     const QList<Listener> snapshot = *listeners;
     for (const Listener& listener : snapshot) {
         if (listener.context)
@@ -101,8 +109,13 @@ Level LevelOf(QtMsgType type)
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     // The app's own lines have reached the listeners already, with their own kind.
-    if (qstrcmp(context.category, Category) != 0)
-        Notify(LevelOf(type), message);
+    if (qstrcmp(context.category, Category) != 0) {
+        const QString function = context.function ? QString::fromUtf8(context.function) : QString();
+        const QString origin = context.file
+                                   ? Format("{0} ({1}:{2})", function, QString::fromUtf8(context.file), context.line)
+                                   : function;
+        Notify(LevelOf(type), message, origin.trimmed());
+    }
     if (const QtMessageHandler next = nextHandler.load())
         next(type, context, message);
 }

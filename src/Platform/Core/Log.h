@@ -22,8 +22,9 @@ void Error(const QString& text);
 /// Logs a failure that nothing handled.
 void Exception(const std::exception& error);
 
-/// Calls `listener` with every line written on the main thread, for as long as `context` exists. A warning or worse
-/// comes with the stack that wrote it, where the platform can tell; otherwise the trace is empty.
+/// Calls `listener` with every line written on the main thread, for as long as `context` exists. The trace of a line
+/// of Qt or QML starts with where it was written, when Qt knows; a warning or worse then has the stack that wrote it,
+/// where the platform can tell. Otherwise the trace is empty.
 void Listen(QObject* context, std::function<void(Level, const QString& text, const QString& stackTrace)> listener);
 
 /// Puts the log in front of Qt's message handler of the moment, which still gets every message. Once is enough.

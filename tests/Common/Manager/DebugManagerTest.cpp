@@ -32,6 +32,7 @@ TEST_F(DebugManagerTest, EveryLineOfTheMainThreadJoinsTheTailWithItsKind)
     for (const char* line : {"a warning of Qt's own", "from QML", "from a worker"})
         AllowWarning(line);
     Log::InstallMessageHandler();
+    // A second call must not pass each message to the log twice, or to itself.
     Log::InstallMessageHandler();
     auto* debug = Show<DebugManager>("DebugManager {}");
     const QLoggingCategory qt("qt.sample");
@@ -46,14 +47,15 @@ TEST_F(DebugManagerTest, EveryLineOfTheMainThreadJoinsTheTailWithItsKind)
         const qsizetype at = body.indexOf(entry + "\nStack trace:\n");
         return at < 0 ? std::optional<QString>() : body.mid(at + entry.size() + 14).section("\n(", 0, 0);
     };
-    EXPECT_EQ(traceOf("(Log) a line of Qt's own"), "");
+    // A line tells where it was written, when Qt knows; only a warning or worse brings its stack.
+    EXPECT_FALSE(traceOf("(Log) a line of Qt's own").value_or("\n").contains('\n'));
     EXPECT_TRUE(traceOf("(Warning) a warning of Qt's own"));
-    EXPECT_TRUE(traceOf("(Warning) from QML"));
+    EXPECT_TRUE(traceOf("(Warning) from QML").value_or("").startsWith("expression for onCompleted ("));
     EXPECT_TRUE(traceOf("(Error) an error of the app"));
     EXPECT_EQ(body.count("an error of the app"), 1);
     EXPECT_FALSE(body.contains("from a worker"));
 #if __has_include(<execinfo.h>)
-    EXPECT_FALSE(traceOf("(Warning) a warning of Qt's own")->isEmpty());
+    EXPECT_TRUE(traceOf("(Warning) a warning of Qt's own")->contains('\n'));
     EXPECT_FALSE(traceOf("(Error) an error of the app")->isEmpty());
 #endif
 }
