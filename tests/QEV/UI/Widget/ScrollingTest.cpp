@@ -78,6 +78,27 @@ TEST_F(RecyclingListTest, FollowsDragsFlingsAndTheWheelBothWaysAndComesToRest)
     ExpectRightRows();
 }
 
+TEST_F(RecyclingListTest, ThePreviousRowComesOnceTheViewIsWithinTheFirstRowAndTheSpacer)
+{
+    m_view->SetContentY(4000);
+    Advance(1);
+    const int first = m_list->FirstIndex();
+    ASSERT_GT(first, 0);
+    const QQuickItem* spacer = m_view->Content()->childItems().first();
+    const double reach = m_view->Content()->childItems().at(1)->height() + spacer->height();
+
+    // Scrolling up to just short of that reach moves nothing, not even a spacing's worth beyond it.
+    for (const double y : {reach + 40, reach + 6}) {
+        m_view->SetContentY(y);
+        Frame(2);
+        EXPECT_EQ(m_list->FirstIndex(), first) << y;
+    }
+    m_view->SetContentY(reach);
+    Frame(2);
+    EXPECT_EQ(m_list->FirstIndex(), first - 1);
+    ExpectRightRows();
+}
+
 TEST_F(RecyclingListTest, PagingFetchesUntilTheTokenIsBlank)
 {
     m_list->Clear();

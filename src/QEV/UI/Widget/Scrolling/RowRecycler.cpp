@@ -114,7 +114,9 @@ void RowRecycler::Refresh()
     // the scrolling or into a gap, or it would go back and forth without end.
     const double firstHeight = m_currentContent.front()->height();
     const double lastHeight = m_currentContent.back()->height();
-    const bool needsPrevious = ReachAbove() < 0 || (m_goingUp && ReachAbove() <= firstHeight);
+    // Near the top when the view's top is no further down the content than the first row's height beyond the spacer.
+    const bool nearTop = m_scrollRect->ContentY() <= firstHeight + m_offsetTop->height();
+    const bool needsPrevious = ReachAbove() < 0 || (m_goingUp && nearTop);
     const bool needsNext = ReachBelow() < 0 || (!m_goingUp && IsNearEnd());
     if (needsPrevious && m_firstIndex > 0 && ReachBelow() >= lastHeight + m_spacing)
         LoadPreviousEntry();
