@@ -23,13 +23,23 @@ RankPtr At(int index)
     return index >= 0 && index < Count() ? (**ranksList)[index] : nullptr;
 }
 
-std::optional<int> IndexOf(const QString& name)
+std::optional<int> IndexIn(const RankList& ranks, const QString& name)
 {
-    for (int index = 0; index < Count(); ++index) {
-        if (*At(index) == name)
+    for (int index = 0; index < int(ranks.size()); ++index) {
+        if (*ranks[index] == name)
             return index;
     }
     return std::nullopt;
+}
+
+std::optional<int> IndexOf(const QString& name)
+{
+    return *ranksList ? IndexIn(**ranksList, name) : std::nullopt;
+}
+
+void LogMissingList()
+{
+    Log::Error("RankUtils cannot be used before it has been supplied with a ranks list.");
 }
 
 std::optional<int> CheckedIndexOf(const RankPtr& rank)
@@ -47,8 +57,13 @@ void SetRankList(std::optional<RankList> ranks)
 bool RankListCheck()
 {
     if (!*ranksList)
-        Log::Error("RankUtils cannot be used before it has been supplied with a ranks list.");
+        LogMissingList();
     return ranksList->has_value();
+}
+
+std::optional<RankList> CopyRankList()
+{
+    return *ranksList;
 }
 
 RankList GetAllRanks()
@@ -89,12 +104,19 @@ bool IsMaxRank(const RankPtr& rank)
 
 RankPtr GetRankFromString(const std::optional<QString>& text)
 {
-    if (!RankListCheck())
+    return GetRankFromString(*ranksList, text);
+}
+
+RankPtr GetRankFromString(const std::optional<RankList>& ranks, const std::optional<QString>& text)
+{
+    if (!ranks) {
+        LogMissingList();
         return nullptr;
-    const std::optional<int> index = text ? IndexOf(*text) : 0;
+    }
+    const std::optional<int> index = text ? IndexIn(*ranks, *text) : 0;
     if (!index)
         Log::Error(Format("Couldn't find rank {0}, returning starting rank", *text));
-    return At(index.value_or(0));
+    return ranks->empty() ? nullptr : (*ranks)[size_t(index.value_or(0))];
 }
 
 RankAndLevel GetRankAndLevel(const std::optional<QString>& rankText, std::optional<qint64> level)

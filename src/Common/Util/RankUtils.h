@@ -22,6 +22,10 @@ bool IsMaxRank(const Model::RankPtr& rank);
 
 /// In any letter case. No text, and a text that names no rank, give the starting rank.
 Model::RankPtr GetRankFromString(const std::optional<QString>& text);
+/// The same within `ranks`, a copy of the list that `CopyRankList` gave, which may be read on any thread.
+Model::RankPtr GetRankFromString(const std::optional<Model::RankList>& ranks, const std::optional<QString>& text);
+/// The list as it stands, none before start-up has set it, for work that runs off the main thread.
+std::optional<Model::RankList> CopyRankList();
 Model::RankAndLevel GetRankAndLevel(const std::optional<QString>& rankText, std::optional<qint64> level);
 QString GetStringFromRank(const Model::RankPtr& rank);
 /// A rank that is not in the list comes after all that are.

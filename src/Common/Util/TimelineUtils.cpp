@@ -1,5 +1,6 @@
 #include "Common/Util/TimelineUtils.h"
 
+#include "Common/Util/RankUtils.h"
 #include "Platform/Core/Log.h"
 
 #include <QHash>
@@ -7,6 +8,11 @@
 namespace Velmora::Common::Util::TimelineUtils {
 
 std::shared_ptr<Model::TimelineEvent> CreateModel(const Value& fields)
+{
+    return CreateModel(fields, RankUtils::CopyRankList());
+}
+
+std::shared_ptr<Model::TimelineEvent> CreateModel(const Value& fields, const std::optional<Model::RankList>& ranks)
 {
     if (!fields.Contains("type")) {
         Log::Warning("`type` field missing from model dictionary when creating a TimelineEvent.");
@@ -17,7 +23,7 @@ std::shared_ptr<Model::TimelineEvent> CreateModel(const Value& fields)
         Log::Warning(Format("Could not convert '{0}' to timeline type.", fields["type"].ToText()));
         return nullptr;
     }
-    return std::make_shared<Model::TimelineEvent>(*type, fields);
+    return std::make_shared<Model::TimelineEvent>(*type, fields, ranks);
 }
 
 std::optional<TimelineEventType> ConvertStringToTimelineEventType(const QString& value)

@@ -7,6 +7,8 @@ namespace Velmora::Common::Util::TimelineUtils {
 
 /// Null, with a warning in the log, for a missing or unknown type.
 std::shared_ptr<Model::TimelineEvent> CreateModel(const Value& fields);
+/// The same on any thread: the ranks are looked up in `ranks`, which `RankUtils::CopyRankList` gave.
+std::shared_ptr<Model::TimelineEvent> CreateModel(const Value& fields, const std::optional<Model::RankList>& ranks);
 
 std::optional<TimelineEventType> ConvertStringToTimelineEventType(const QString& value);
 /// The content type for analytics, which is not always the text that is read.

@@ -1,5 +1,8 @@
 #include "Platform/Core/AppStatic.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <vector>
 
 namespace Velmora {
@@ -12,6 +15,11 @@ std::vector<std::function<void()>>& Resets()
 }
 
 } // namespace
+
+bool Detail::OnMainThread()
+{
+    return !qApp || QThread::currentThread() == qApp->thread();
+}
 
 void Detail::RegisterAppStatic(std::function<void()> reset)
 {

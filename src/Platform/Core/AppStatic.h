@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <utility>
 
@@ -7,6 +9,7 @@ namespace Velmora {
 
 namespace Detail {
 void RegisterAppStatic(std::function<void()> reset);
+bool OnMainThread();
 } // namespace Detail
 
 /// A variable that is global to one run of the app: made on first use, and gone after `ResetAppStatics`.
@@ -22,6 +25,7 @@ public:
 
     T* operator->()
     {
+        Q_ASSERT_X(Detail::OnMainThread(), "AppStatic", "read or written off the main thread");
         if (!m_value) {
             m_value = new T();
             Detail::RegisterAppStatic([this] { delete std::exchange(m_value, nullptr); });

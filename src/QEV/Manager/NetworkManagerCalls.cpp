@@ -3,6 +3,7 @@
 #include "QEV/Manager/NetworkManager.h"
 
 #include "Common/Manager/UserAliasManager.h"
+#include "Common/Util/RankUtils.h"
 #include "Common/Util/TimelineUtils.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/Worker.h"
@@ -267,10 +268,12 @@ auto NetworkManager::GetTimelineForKid(QString kidId, std::vector<TimelineEventT
     const auto reply = co_await CallAndLogError("apiMemberFetchKidTimeline", request);
     if (!reply.succeeded)
         co_return std::nullopt;
-    // Years of classes take longer to read than a frame lasts; the records are plain data.
-    co_return co_await RunOnWorker([events = reply["events"]] {
-        return ReadAccepted(
-            events, [](const Value& event) { return event.Size() > 0 ? TimelineUtils::CreateModel(event) : nullptr; });
+    // Years of classes take longer to read than a frame lasts. The records are plain data, and the worker gets its
+    // own copy of the rank list, which only the main thread may read.
+    co_return co_await RunOnWorker([events = reply["events"], ranks = RankUtils::CopyRankList()] {
+        return ReadAccepted(events, [&ranks](const Value& event) {
+            return event.Size() > 0 ? TimelineUtils::CreateModel(event, ranks) : nullptr;
+        });
     });
 }
 

@@ -1,8 +1,11 @@
+#include "Common/Util/RankUtils.h"
 #include "Common/Util/TimelineUtils.h"
 #include "Platform/Data/Record.h"
 #include "Support/Damage.h"
 #include "Support/SampleRanks.h"
 #include "Support/TestBase.h"
+
+#include <future>
 
 using namespace Velmora;
 using namespace Velmora::Common::Model;
@@ -54,6 +57,22 @@ TEST_F(TimelineEvents, EachTypeGetsItsOwnPayload)
     EXPECT_FALSE(TimelineUtils::CreateModel({{"type", "coach_award"}})->TimelineEventData.CoachAward->Count);
 }
 
+TEST_F(TimelineEvents, AnotherThreadReadsRanksFromTheCopyItIsGiven)
+{
+    Testing::UseSampleRanks();
+    const auto ranks = RankUtils::CopyRankList();
+    // The rank list itself belongs to the main thread, which checks that nothing else touches it.
+    const auto event = std::async(std::launch::async, [&ranks] {
+                           return TimelineUtils::CreateModel(EventMap("advancement"), ranks);
+                       }).get();
+    EXPECT_EQ(event->TimelineEventData.Advancement->OldRank, RankUtils::GetStartingRank());
+    EXPECT_EQ(event->TimelineEventData.Advancement->NewRank, RankUtils::GetRankFromString("YELLOW"));
+
+    const auto unranked = TimelineUtils::CreateModel(EventMap("advancement"), std::nullopt);
+    EXPECT_FALSE(unranked->TimelineEventData.Advancement->NewRank);
+    EXPECT_TRUE(Logged("RankUtils cannot be used before it has been supplied with a ranks list."));
+}
+
 TEST_F(TimelineEvents, AnUnknownTypeIsLoggedAndLeftOut)
 {
     EXPECT_FALSE(TimelineUtils::CreateModel(
@@ -77,7 +96,7 @@ TEST_F(TimelineEvents, DamagedEventsAreReadOrRefusedCleanly)
 {
     Testing::UseSampleRanks();
     for (const QString& type : Types)
-        Testing::ExpectSurvivesDamage(EventMap(type), TimelineUtils::CreateModel);
+        Testing::ExpectSurvivesDamage(EventMap(type), [](const Value& fields) { TimelineUtils::CreateModel(fields); });
 }
 
 TEST_F(TimelineEvents, APhotosDefaultKeyWinsOverItsDefaultPair)

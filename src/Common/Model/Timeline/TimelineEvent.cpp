@@ -17,7 +17,7 @@ QString SessionOf(const std::optional<Payload>& payload)
 FIELD_TABLE(TimelineEvent, FIELD(TimelineEventType), FIELD(Timestamp), FIELD(ClassStartTimestamp), FIELD(CenterId),
             FIELD_AS(m_classSessionId, "ClassSessionId"), FIELD(StaffUserId), FIELD(Photos), FIELD(TimelineEventData))
 
-TimelineEvent::TimelineEvent(Util::TimelineEventType type, const Value& fields)
+TimelineEvent::TimelineEvent(Util::TimelineEventType type, const Value& fields, const std::optional<RankList>& ranks)
     : TimelineEventType(type)
     , Timestamp(Velmora::Timestamp::FromMap(fields["timestamp"]).value_or(Velmora::Timestamp()))
     , ClassStartTimestamp(Velmora::Timestamp::FromMap(fields["classStartTimestamp"]))
@@ -30,7 +30,7 @@ TimelineEvent::TimelineEvent(Util::TimelineEventType type, const Value& fields)
         for (const Value& photo : fields["photos"].MapElements())
             Photos->push_back(ClassPhoto::FromMap(photo));
     }
-    ReadEventData(fields);
+    ReadEventData(fields, ranks);
     m_classSessionId = ClassSessionId();
 }
 
@@ -45,7 +45,7 @@ QString TimelineEvent::ClassSessionId() const
     return {};
 }
 
-void TimelineEvent::ReadEventData(const Value& fields)
+void TimelineEvent::ReadEventData(const Value& fields, const std::optional<RankList>& ranks)
 {
     using Type = Util::TimelineEventType;
     switch (TimelineEventType) {
@@ -53,7 +53,7 @@ void TimelineEvent::ReadEventData(const Value& fields)
         TimelineEventData.ClassAttendance.emplace(fields);
         break;
     case Type::Advancement:
-        TimelineEventData.Advancement.emplace(fields);
+        TimelineEventData.Advancement.emplace(fields, ranks);
         break;
     case Type::CoachAward:
         TimelineEventData.CoachAward.emplace(fields, "coachAward");

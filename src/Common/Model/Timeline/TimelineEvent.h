@@ -12,7 +12,8 @@ struct TimelineEvent {
 
     TimelineEvent() = default;
     /// Throws DataError for a broken timestamp or streak value; any other bad value leaves its default.
-    TimelineEvent(Util::TimelineEventType type, const Value& fields);
+    /// An advancement's ranks are looked up in `ranks`, a copy of the rank list.
+    TimelineEvent(Util::TimelineEventType type, const Value& fields, const std::optional<RankList>& ranks);
 
     /// The event's own, else its payload's; empty when there is neither.
     QString ClassSessionId() const;
@@ -26,7 +27,7 @@ struct TimelineEvent {
     Model::TimelineEventData TimelineEventData;
 
 private:
-    void ReadEventData(const Value& fields);
+    void ReadEventData(const Value& fields, const std::optional<RankList>& ranks);
 
     QString m_classSessionId;
 };

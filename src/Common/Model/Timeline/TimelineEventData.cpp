@@ -14,9 +14,9 @@ std::optional<int> ReadCount(const Value& payload)
     return payload.IsMap() ? std::optional(payload["count"].AsInt32(1)) : std::nullopt;
 }
 
-RankPtr ReadRank(const Value& payload, const char* key)
+RankPtr ReadRank(const Value& payload, const char* key, const std::optional<RankList>& ranks)
 {
-    return payload.Contains(key) ? Util::RankUtils::GetRankFromString(payload[key].TryString()) : nullptr;
+    return payload.Contains(key) ? Util::RankUtils::GetRankFromString(ranks, payload[key].TryString()) : nullptr;
 }
 
 std::optional<int> ReadStreak(const Value& value)
@@ -59,13 +59,13 @@ ClassAttendanceEvent::ClassAttendanceEvent(const Value& fields)
     }
 }
 
-AdvancementEvent::AdvancementEvent(const Value& fields)
+AdvancementEvent::AdvancementEvent(const Value& fields, const std::optional<RankList>& ranks)
 {
     const Value payload = ReadPayload(fields, "advancement");
-    OldRank = ReadRank(payload, "oldRank");
+    OldRank = ReadRank(payload, "oldRank", ranks);
     OldLevel = payload["oldLevel"].AsInt32();
     OldProgress = payload["oldProgress"].AsInt32();
-    NewRank = ReadRank(payload, "newRank");
+    NewRank = ReadRank(payload, "newRank", ranks);
     NewLevel = payload["newLevel"].AsInt32();
     NewProgress = payload["newProgress"].AsInt32();
 }

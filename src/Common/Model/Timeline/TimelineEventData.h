@@ -29,7 +29,8 @@ struct ClassAttendanceEvent : ClassEventPayload {
 struct AdvancementEvent : ClassEventPayload {
     static FieldTable Fields();
     AdvancementEvent() = default;
-    explicit AdvancementEvent(const Value& fields);
+    /// The ranks are looked up in `ranks`, a copy of the rank list, so that events can be read off the main thread.
+    AdvancementEvent(const Value& fields, const std::optional<RankList>& ranks);
 
     RankPtr OldRank;
     int OldLevel = 0;
