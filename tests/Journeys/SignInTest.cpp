@@ -95,9 +95,15 @@ TEST_F(SignInTest, AWrongCodeShowsNoDialogAndANewCodeRecovers)
     EXPECT_FALSE(Shows("Encountered"));
     EXPECT_EQ(Find("Code")->property("text").toString(), "");
 
+    // A step names the lifetime that it was first shown with.
+    Backend().SetRemoteConfig("OtpExpirationMinutes", 90);
+    Skip(600);
+    Await(QEV::Manager::NetworkManager::Instance()->ActivateRemoteConfig());
     Tap("My code doesn't work");
     Tap("Send a new code");
+    ASSERT_TRUE(Sees("It is valid for 1 hour."));
     Tap("Continue");
+    EXPECT_TRUE(Sees("The code is valid for 1 hour."));
     EXPECT_EQ(Backend().Requests("apiRequestOneTimePassword").size(), 2);
     Type(Backend().LastSignInCode());
     ExpectHome();

@@ -7,11 +7,17 @@
 
 namespace Velmora::Common::UI::Widget {
 
+void LoginWizardEnterOtp::Init()
+{
+    m_timeLimitText = m_timeLimitTextTemplate;
+    LoginWizardStep::Init();
+}
+
 void LoginWizardEnterOtp::Show()
 {
     LoginWizardStep::Show();
     m_resendOtpTextNormal = WithEmail(m_resendOtpTextNormalTemplate);
-    m_timeLimitText = WithTimeLimit(m_timeLimitTextTemplate);
+    m_timeLimitText = WithTimeLimit(m_timeLimitText);
     m_invalidLayout = false;
     emit otpInputCleared();
 }

@@ -39,6 +39,9 @@ public:
 signals:
     /// The template is to empty the code's input.
     void otpInputCleared();
+
+protected:
+    void Init() override;
 };
 
 } // namespace Velmora::Common::UI::Widget

@@ -8,6 +8,12 @@ namespace TweenUtils = Velmora::QEV::Util::TweenUtils;
 
 namespace Velmora::Common::UI::Widget {
 
+void LoginWizardSendEmail::Init()
+{
+    m_timeLimitText = m_timeLimitTextTemplate;
+    LoginWizardStep::Init();
+}
+
 void LoginWizardSendEmail::Show()
 {
     LoginWizardStep::Show();
@@ -57,7 +63,7 @@ void LoginWizardSendEmail::SetLayout(Layout layout, bool instant)
 void LoginWizardSendEmail::SetDynamicTextOnSent()
 {
     m_emailSentText = WithEmail(m_emailSentTextTemplate);
-    m_timeLimitText = WithTimeLimit(m_timeLimitTextTemplate);
+    m_timeLimitText = WithTimeLimit(m_timeLimitText);
 }
 
 void LoginWizardSendEmail::Button_Continue()

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE void Button_Continue();
     Q_INVOKABLE void Button_OtpNotReceived();
 
+protected:
+    void Init() override;
+
 private:
     void SetLayout(Layout layout, bool instant);
     void SetDynamicTextOnSent();

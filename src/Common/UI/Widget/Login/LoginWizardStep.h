@@ -20,6 +20,8 @@ public:
 
 protected:
     QString WithEmail(QString text) const;
+    /// Fills in how long a code lasts where `text` has the placeholder. Callers pass the text as it stands, so that
+    /// it is filled once for the life of the step: a text filled already has no placeholder left.
     QString WithTimeLimit(QString text) const;
 };
 
