@@ -46,16 +46,18 @@ void AudioManager::PlayMusic(const AudioClip& clip, bool loop, double time)
     if (m_paused || (HasCurrentMusic() && m_currentMusic->Clip() == clip))
         return;
 
-    m_backMusic->Stop();
-    if (m_currentMusic->IsPlaying())
+    StopBackMusic();
+    if (IsMusicPlaying() && m_backMusic)
         std::swap(m_currentMusic, m_backMusic);
+    if (!m_currentMusic)
+        return Log::Warning("Tried to play music without a music source.");
     m_currentMusic->SetClip(clip, loop);
     ++m_latestPiece;
     if (loop)
         m_currentMusic->Play(time);
     else
         PlayOnce(time);
-    if (m_backMusic->IsPlaying())
+    if (m_backMusic && m_backMusic->IsPlaying())
         CrossFade();
 }
 
@@ -85,14 +87,21 @@ Task<> AudioManager::CrossFade()
         if (fade != m_latestFade)
             co_return;
     }
-    m_backMusic->Stop();
+    StopBackMusic();
 }
 
 void AudioManager::StopMusic()
 {
-    m_backMusic->Stop();
-    m_currentMusic->SetClip({});
+    StopBackMusic();
+    if (m_currentMusic)
+        m_currentMusic->SetClip({});
     ++m_latestPiece;
+}
+
+void AudioManager::StopBackMusic()
+{
+    if (m_backMusic)
+        m_backMusic->Stop();
 }
 
 void AudioManager::PauseMusic()

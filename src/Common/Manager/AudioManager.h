@@ -5,6 +5,7 @@
 #include "Platform/Scene/Behaviour.h"
 #include "Platform/Scene/Singleton.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 
 #include <deque>
@@ -51,10 +52,11 @@ public:
     float GetMusicVolume() const;
     void ToggleMusicDucked(bool ducked);
 
+    // Without a music source there is no music: false, or 0.
     bool Paused() const { return m_paused; }
-    bool HasCurrentMusic() const { return static_cast<bool>(m_currentMusic->Clip()); }
-    double CurrentCurrentTime() const { return m_currentMusic->Time(); }
-    bool IsMusicPlaying() const { return m_currentMusic->IsPlaying(); }
+    bool HasCurrentMusic() const { return m_currentMusic && m_currentMusic->Clip(); }
+    double CurrentCurrentTime() const { return m_currentMusic ? m_currentMusic->Time() : 0; }
+    bool IsMusicPlaying() const { return m_currentMusic && m_currentMusic->IsPlaying(); }
 
 signals:
     /// A piece that is played once has ended by itself.
@@ -73,12 +75,13 @@ private:
     Task<> CrossFade();
     Task<> ReturnToPool(AudioSource* source);
     void SetVolume(const QString& parameter, float linear);
+    void StopBackMusic();
 
     std::deque<AudioSource*> m_sourcePool;
     bool m_paused = false;
     bool m_pausedSounds = false;
-    AudioSource* m_currentMusic = nullptr;
-    AudioSource* m_backMusic = nullptr;
+    QPointer<AudioSource> m_currentMusic;
+    QPointer<AudioSource> m_backMusic;
     std::deque<MusicQueueEntry> m_musicQueue;
     /// Each counts up to call off the waits, or the fades, that are under way.
     int m_latestPiece = 0;

@@ -14,9 +14,9 @@ const AudioClip Waltz{QUrl("qrc:/waltz.ogg"), 3};
 
 class AudioManagerTest : public SceneTest {
 protected:
-    void Start()
+    void Start(const QString& settings = {})
     {
-        audio = Show<AudioManager>("AudioManagerView {}");
+        audio = Show<AudioManager>("AudioManagerView {" + settings + "}");
         a = audio->property("musicAudioSourceA").value<AudioSource*>();
         b = audio->property("musicAudioSourceB").value<AudioSource*>();
     }
@@ -81,6 +81,32 @@ TEST_F(AudioManagerTest, APauseDropsRequestsAndResumingRestartsThePiece)
     EXPECT_EQ(a->Clip(), March);
     EXPECT_TRUE(audio->IsMusicPlaying());
     EXPECT_EQ(audio->CurrentCurrentTime(), 0);
+}
+
+TEST_F(AudioManagerTest, AMissingMusicSourceMeansNoMusicOrOnlyOneSourceWithoutFades)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"musicAudioSourceA: null; musicAudioSourceB: null", false},
+        {"musicAudioSourceA: null", false},
+        {"musicAudioSourceB: null", true},
+    };
+    for (const auto& [settings, plays] : cases) {
+        Start(settings);
+        audio->PlayMusic(March, true, 1);
+        audio->PlayMusic(Waltz);
+        EXPECT_EQ(audio->IsMusicPlaying(), plays) << settings;
+        EXPECT_EQ(audio->HasCurrentMusic(), plays) << settings;
+        EXPECT_EQ(audio->CurrentCurrentTime(), 0) << settings;
+        if (plays)
+            EXPECT_EQ(a->Clip(), Waltz);
+
+        audio->Pause(true);
+        audio->Resume();
+        EXPECT_EQ(audio->IsMusicPlaying(), plays) << settings;
+        audio->StopMusic();
+        EXPECT_FALSE(audio->IsMusicPlaying() || audio->HasCurrentMusic()) << settings;
+        EXPECT_TRUE(audio->PlaySound(March)) << settings;
+    }
 }
 
 TEST_F(AudioManagerTest, ThePoolGetsBackOnlyEffectsThatEnd)
