@@ -1,5 +1,6 @@
 #include "Common/Manager/CacheManager.h"
 #include "Common/Util/TimelineUtils.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Device/Folders.h"
@@ -175,6 +176,49 @@ TEST_F(TimelineTest, ALatePictureDoesNotLandOnARecycledRow)
     view->Init(photo("photo-jump-0-0-80-60.jpg"));
     Await(slow);
     EXPECT_EQ(view->img().width(), 80);
+}
+
+TEST_F(TimelineTest, AGroupShowsWhenItsPhotosHaveLoadedOneAfterAnother)
+{
+    Launch();
+    const auto photos = [&](int width, int count) {
+        std::vector<ClassPhotoPtr> photos;
+        for (int i = 0; i < count; ++i)
+            photos.push_back(Common::Model::ClassPhoto::FromMap(
+                {{"defaultUrlKey", "large"},
+                 {"urls",
+                  {{"large", Format("{0}/pictures/photo-jump-{1}-0-{2}-30.jpg", Backend().Origin(), i, width)}}}}));
+        return photos;
+    };
+    const auto widths = [](const TimelineImageGroup* group) {
+        QList<int> widths;
+        for (const TimelineImage* image : group->findChildren<TimelineImage*>())
+            widths << image->img().width();
+        return widths;
+    };
+    auto* group = Show<TimelineImageGroup>("TimelineImageGroupView { width: 300; height: 200 }");
+
+    Backend().AddFault({"pictures", FaultMode::Delay, 1, 1});
+    group->Init(photos(40, 4), nullptr);
+    Advance(0.5);
+    EXPECT_EQ(Backend().Requests("pictures").size(), 1);
+    EXPECT_TRUE(group->loading());
+    EXPECT_FALSE(group->isVisible());
+    ASSERT_TRUE(RunUntil([&] { return group->isVisible(); }));
+    EXPECT_EQ(Backend().Requests("pictures").size(), 3);
+    EXPECT_EQ(widths(group), QList({40, 40, 40}));
+    EXPECT_EQ(group->txtImgCount(), "+1");
+
+    // A row that is bound again while its first photo loads shows only the photos of its new group.
+    Backend().AddFault({"pictures", FaultMode::Delay, 1, 1});
+    const auto replaced = group->Init(photos(50, 3), nullptr);
+    Frame(2);
+    group->Init(photos(60, 3), nullptr);
+    Await(replaced);
+    ASSERT_TRUE(RunUntil([&] { return group->isVisible(); }));
+    Advance(1.5);
+    EXPECT_EQ(widths(group), QList({60, 60, 60}));
+    EXPECT_EQ(group->txtImgCount(), "");
 }
 
 TEST_F(TimelineTest, ADragGoesToTheViewAlongWhoseAxisItStarts)

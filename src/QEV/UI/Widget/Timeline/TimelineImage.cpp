@@ -67,16 +67,23 @@ void TimelineImage::SetPhoto(const ClassPhotoPtr& photo)
     m_errorCtn = false;
 }
 
-void TimelineImageGroup::Init(const std::vector<ClassPhotoPtr>& classPhotos, const TimelineEventPtr& timelineEvent)
+Task<> TimelineImageGroup::Init(std::vector<ClassPhotoPtr> classPhotos, TimelineEventPtr timelineEvent)
 {
     Reset();
+    const int binding = m_binding;
     m_classPhotos = classPhotos;
     m_timelineEvent = timelineEvent;
+    m_loading = true;
     const qsizetype shown = std::min<qsizetype>(std::ssize(classPhotos), m_timelineImages.size());
-    for (qsizetype index = 0; index < shown; ++index)
-        m_timelineImages[index]->Init(classPhotos[index]);
+    for (qsizetype index = 0; index < shown; ++index) {
+        co_await m_timelineImages[index]->Init(classPhotos[index]);
+        // The row may have been given to another item meanwhile, whose photos must not be mixed with these.
+        if (binding != m_binding)
+            co_return;
+    }
     const qsizetype more = std::ssize(classPhotos) - shown;
     m_txtImgCount = more > 0 ? Format("+{0}", more) : QString();
+    m_loading = false;
     setVisible(true);
 }
 
@@ -87,6 +94,8 @@ void TimelineImageGroup::OnViewMore()
 
 void TimelineImageGroup::Reset()
 {
+    ++m_binding;
+    m_loading = false;
     for (TimelineImage* image : std::as_const(m_timelineImages))
         image->Reset();
     setVisible(false);

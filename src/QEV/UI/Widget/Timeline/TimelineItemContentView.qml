@@ -40,6 +40,20 @@ TimelineItemContent {
 
                 anchors.fill: parent
             }
+
+            // Where a group will be, until its photos have loaded.
+            RoundedImage {
+                anchors.fill: parent
+                color: Theme.hairline
+                topLeftRadius: Theme.radiusCard
+                topRightRadius: Theme.radiusCard
+                visible: group.loading
+
+                VSpinner {
+                    anchors.centerIn: parent
+                    color: Theme.iconMuted
+                }
+            }
         }
 
         TimelineFooter {
