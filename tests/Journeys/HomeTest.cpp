@@ -250,6 +250,16 @@ TEST_F(HomeTest, TheCheckInCardSaysWhenTheClassStarts)
     }
     Tap("Check In");
     EXPECT_TRUE(Sees("is not ready for Check in"));
+    Back();
+
+    // Without a class the button stays in its place, inactive.
+    Select("sofia");
+    Cards();
+    ASSERT_TRUE(Sees("No upcoming classes"));
+    const QQuickItem* button = Find("Check In");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(HomeTest, ACheckInCanBeTriedAgainAndLastsOverARestart)

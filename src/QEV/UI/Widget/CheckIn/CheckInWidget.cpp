@@ -57,7 +57,8 @@ void CheckInWidget::SetState(Model::CheckInStatus state)
 {
     m_curState = state;
     m_disabledButton = state == CannotCheckIn && m_nextClass;
-    m_checkInButton = state == CanCheckIn;
+    m_checkInButton = state != CheckedIn;
+    m_checkInButtonInteractable = state == CanCheckIn;
     m_checkedInIcon = state == CheckedIn;
     if (!m_nextClass)
         return;

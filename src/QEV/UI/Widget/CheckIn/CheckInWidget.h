@@ -25,7 +25,9 @@ class CheckInWidget : public AbstractCardWidget {
     VIEW_STATE(QString, classText)
     VIEW_STATE(QString, dateTimeText)
     VIEW_STATE(bool, hasUpcomingClass)
+    /// Shown, inactive without an upcoming class, until the kid is checked in.
     VIEW_STATE(bool, checkInButton)
+    VIEW_STATE(bool, checkInButtonInteractable)
     /// Stands in for the check-in button until check-in opens.
     VIEW_STATE(bool, disabledButton)
     VIEW_STATE(bool, checkedInIcon)

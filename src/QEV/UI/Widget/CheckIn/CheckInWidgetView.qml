@@ -57,9 +57,12 @@ CheckInWidget {
                 anchors.verticalCenter: parent.verticalCenter
 
                 VButton {
+                    enabled: root.checkInButtonInteractable
                     text: qsTr("Check In")
                     variant: VButton.Accent
-                    visible: root.checkInButton
+                    visible: root.checkInButton && !root.disabledButton
+
+                    Accessible.description: root.hasUpcomingClass ? "" : qsTr("No upcoming class")
 
                     onClicked: root.CheckInButton()
                 }
@@ -76,11 +79,11 @@ CheckInWidget {
                 }
 
                 VIconBadge {
-                    color: root.checkedInIcon ? Theme.accent : Theme.veilOnDark
-                    iconColor: root.checkedInIcon ? Theme.ink : Theme.white
-                    name: root.checkedInIcon ? "check" : "calendar-blank"
+                    color: Theme.accent
+                    iconColor: Theme.ink
+                    name: "check"
                     size: Theme.buttonHeight
-                    visible: root.checkedInIcon || !root.hasUpcomingClass
+                    visible: root.checkedInIcon
                 }
             }
 
