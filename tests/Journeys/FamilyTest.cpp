@@ -53,6 +53,20 @@ protected:
     }
 };
 
+TEST_F(FamilyTest, AJerseySizeThatFailsToSaveSaysSoWhileThePageIsOpen)
+{
+    SignInAs();
+    Go({"Switch kid", "Profile of Leo", "Jersey size"});
+    Backend().AddFault({"updateJerseySize", FaultMode::Refuse});
+    Go({"Youth M", "Save"});
+    DismissError("Something went wrong submitting to the server.");
+    Backend().ClearFaults();
+    ASSERT_TRUE(Sees("Save"));
+    Go({"Save"});
+    EXPECT_TRUE(Sees("White Level 3"));
+    EXPECT_EQ(DataManager::SelectedKid()->JerseySizeDisplayText(), "Youth M");
+}
+
 TEST_F(FamilyTest, TheSwitcherLeadsToAJerseySizeThatGoesToTheKidItWasSentFor)
 {
     SignInAs();

@@ -32,17 +32,18 @@ void StoreSize(const QString& kidId, Model::JerseySize size)
     Common::Manager::EventManager::Publish(Event::KidJerseySizeUpdatedEvent());
 }
 
+/// The page stays open after a failure, so the error must come in front of it rather than wait behind it.
 void ReportFailure(const QString& errors)
 {
     if (Device::IsInternetReachable()) {
         Log::Error(errors);
         QevAnalyticUtils::LogDialogEvent("error_dialog", NavComponent);
-        ErrorDialog::Queue("Something went wrong submitting to the server. Please try again later. If the problem "
+        ErrorDialog::Force("Something went wrong submitting to the server. Please try again later. If the problem "
                            "persists, contact your center director.");
     } else {
         Log::Error("Connection error: " + errors);
         QevAnalyticUtils::LogErrorEvent("connectivity", NavComponent);
-        ErrorDialog::Queue("There was an issue communicating with the server. Please check your internet connection "
+        ErrorDialog::Force("There was an issue communicating with the server. Please check your internet connection "
                            "and try again.");
     }
 }
@@ -80,7 +81,7 @@ Task<bool> SaveJerseySize(QString kidId, Model::JerseySize size)
     } catch (const std::exception& failure) {
         Log::Exception(failure);
         QevAnalyticUtils::LogErrorEvent("connectivity", NavComponent);
-        ErrorDialog::Queue("Something went wrong when trying to update the profile. Please try again later.");
+        ErrorDialog::Force("Something went wrong when trying to update the profile. Please try again later.");
     }
     co_return false;
 }
