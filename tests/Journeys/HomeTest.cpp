@@ -233,6 +233,28 @@ TEST_F(HomeTest, ANewStreakIsCelebratedOnceEvenWhenTheManifestIsLate)
     EXPECT_TRUE(Sees("Attend a class by 03.19.27 to keep your Streak"));
 }
 
+TEST_F(HomeTest, APopupDueForOneKidGoesWhenTheParentSwitchesToAnother)
+{
+    ScriptFeed({"attendance_streak"});
+    KeepSignIn("parent@example.com");
+    MarkReleaseNotesSeen();
+    Launch();
+    WaitForHome();
+    ASSERT_TRUE(Sees("+8 streak"));
+    Tap("Keep It Going");
+    // Mia's bar runs on behind the switcher, and ends with her trophy.
+    Advance(1);
+    Tap("Switch kid");
+    ASSERT_TRUE(Sees("Your kids"));
+    Advance(8);
+    Tap("Leo");
+    ASSERT_TRUE(Sees("+3 streak"));
+    EXPECT_FALSE(Shows("Came to 10 classes in a row."));
+    Tap("Keep It Going");
+    ASSERT_TRUE(Sees("Came to 5 classes in a row."));
+    EXPECT_FALSE(Shows("Came to 10 classes in a row."));
+}
+
 TEST_F(HomeTest, TheCheckInCardSaysWhenTheClassStarts)
 {
     ScriptFeed({"checkin"});

@@ -7,6 +7,8 @@
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/Manager/NetworkManager.h"
+#include "QEV/UI/Dialog/QevAbstractDialog.h"
+#include "QEV/UI/Dialog/Trophy/TrophyDetailDialog.h"
 #include "QEV/Util/StateUtils.h"
 #include "Support/AppTest.h"
 
@@ -48,6 +50,7 @@ protected:
         int choice = Below(1000);
         std::ranges::find_if(steps, [&](const auto& step) { return (choice -= step.first) < 0; })->second();
         Frame(Below(14));
+        CheckPopupsAreAboutTheKidShown();
         if (!NetworkManager::Instance()->CurrentUser() && Below(8) == 0)
             SignInAgain();
     }
@@ -72,6 +75,31 @@ protected:
             if (kid->Id != (DataManager::SelectedKid() ? DataManager::SelectedKid()->Id : QString()))
                 ASSERT_THAT(VisibleTexts().filter(QRegularExpression("\\b" + kid->FirstName + "\\b")),
                             testing::IsEmpty());
+        }
+    }
+
+    /// A popup about a kid, shown or waiting in the queue, is about the current one, and a trophy shown is theirs.
+    void CheckPopupsAreAboutTheKidShown()
+    {
+        const auto kid = DataManager::SelectedKid();
+        const DialogManager* dialogs = DialogManager::Instance();
+        for (const auto* dialog : Window()->contentItem()->findChildren<QEV::UI::Dialog::QevAbstractDialog*>()) {
+            if (dialog->KidId() && dialogs->IsQueued(dialog))
+                ASSERT_EQ(*dialog->KidId(), kid ? kid->Id : QString()) << dialog->metaObject()->className();
+        }
+
+        const auto* popup = qobject_cast<const QEV::UI::Dialog::TrophyDetailDialog*>(dialogs->CurrentDialog());
+        if (!popup || !dialogs->IsQueued(popup))
+            return;
+        using Trophies = std::vector<QEV::Model::Trophy>;
+        QStringList names;
+        for (const auto& trophy : kid ? kid->GetUnlockedTrophies().value_or(Trophies()) : Trophies()) {
+            if (const auto definition = trophy.FullDefinition(); definition && definition->Appearance)
+                names << definition->Appearance->DisplayName;
+        }
+        for (const auto* widget : popup->findChildren<QEV::UI::Widget::TrophyWidget*>()) {
+            if (!widget->trophyName().isEmpty())
+                ASSERT_TRUE(names.contains(widget->trophyName())) << widget->trophyName().toStdString();
         }
     }
 
@@ -130,7 +158,11 @@ private:
 
 TEST_F(RandomWalkTest, LeavesNothingStuckAndMixesUpNoKids)
 {
-    SignInAs();
+    // Every kid's streak is new on this device, so that the walk meets the popups that celebrate it.
+    KeepSignIn("parent@example.com");
+    MarkReleaseNotesSeen();
+    Launch();
+    WaitForHome();
     const int steps = Setting("VELMORA_WALK_STEPS", 400);
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
         SCOPED_TRACE(step);

@@ -80,6 +80,7 @@ void StreakCardWidget::Init(const CardPtr& card, const SharedData&)
 
 Task<> StreakCardWidget::Bind(std::shared_ptr<Model::Kid> kid)
 {
+    m_kidId = kid->Id;
     const auto unlocked = kid->GetUnlockedTrophies().value_or(std::vector<Model::Trophy>());
     if (!unlocked.empty())
         co_await Common::Util::AwaitUtils::WaitUntilOrTimeout(TrophyUtils::ManifestLoaded, ManifestTimeoutMs);
@@ -149,8 +150,10 @@ void StreakCardWidget::AnnounceIncreaseWhenDue()
     if (!m_hasFadedIn || !std::exchange(m_newStreakIncrease, false))
         return;
     QevAnalyticUtils::LogDialogEvent("streak_increase_dialog", GetCardType());
-    if (auto* dialog = DialogManager::QueueDialog<Dialog::StreakIncreaseDialog>())
+    if (auto* dialog = DialogManager::QueueDialog<Dialog::StreakIncreaseDialog>()) {
         dialog->Init(m_streakDifference, Guarded(this, [this] { StreakIncreasedCallback(m_streakDifference); }));
+        dialog->BelongToKid(m_kidId);
+    }
 }
 
 void StreakCardWidget::StreakIncreasedCallback(int progress)
@@ -168,8 +171,10 @@ void StreakCardWidget::ProgressAddedCallback(const std::optional<Model::Trophy>&
     if (!trophy)
         return;
     QevAnalyticUtils::LogDialogEvent("trophy_detail_dialog", GetCardType());
-    if (auto* dialog = DialogManager::QueueDialog<Dialog::TrophyDetailDialog>())
+    if (auto* dialog = DialogManager::QueueDialog<Dialog::TrophyDetailDialog>()) {
         dialog->Init(*trophy, true);
+        dialog->BelongToKid(m_kidId);
+    }
 }
 
 void StreakCardWidget::ResetLastStreaks()

@@ -57,6 +57,8 @@ private:
     void StreakIncreasedCallback(int progress);
     void ProgressAddedCallback(const std::optional<Model::Trophy>& trophy);
 
+    /// The kid whose streak the card shows, to whom its popups belong.
+    QString m_kidId;
     int m_streakDifference = 0;
     bool m_newStreakIncrease = false;
     bool m_hasFadedIn = false;

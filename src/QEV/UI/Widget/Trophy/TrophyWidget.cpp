@@ -87,8 +87,11 @@ void TrophyWidget::OnClicked()
                           {"trophy_name", *m_trophyName},
                           {"unlocked_at", FormatTime(m_trophy.UnlockedAt.value_or(QDateTime()), TimePattern::General)},
                           {"container", QMetaEnum::fromType<TrophyContainer>().valueToKey(int(m_container))}});
-    if (auto* dialog = Common::Manager::DialogManager::QueueDialog<Dialog::TrophyDetailDialog>())
+    if (auto* dialog = Common::Manager::DialogManager::QueueDialog<Dialog::TrophyDetailDialog>()) {
         dialog->Init(m_trophy, m_justEarned);
+        // Trophies are shown for the current kid only.
+        dialog->BelongToKid();
+    }
 }
 
 Tween TrophyPlaceholder::TweenIn(float duration, float delay)
