@@ -18,6 +18,11 @@ TEST_F(FamilyScreenshots, Kids)
     Visit("Switch kid", "switcher");
     Visit("Profile of Mia", "kid-profile");
     Visit("Jersey size", "jersey");
+    Backend().AddFault({"updateJerseySize", LocalBackend::FaultMode::Refuse});
+    Tap("Youth M");
+    Visit("Save", "jersey-failed");
+    Tap("OK");
+    Screenshot("family-jersey-after-failure");
 }
 
 TEST_F(FamilyScreenshots, Settings)

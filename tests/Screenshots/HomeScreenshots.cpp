@@ -93,6 +93,24 @@ TEST_F(HomeScreenshots, CheckInAndRating)
     Screenshot("home-permission-denied", 0.8);
 }
 
+TEST_F(HomeScreenshots, StreakPopupsAfterAKidSwitch)
+{
+    KeepSignIn("parent@example.com");
+    MarkReleaseNotesSeen();
+    Launch();
+    WaitForHome();
+    Tap("Keep It Going");
+    Advance(1);
+    Tap("Switch kid");
+    Advance(8);
+    Tap("Leo");
+    ASSERT_TRUE(Sees("+3 streak"));
+    Screenshot("home-streak-after-switch", 0.5);
+    Tap("Keep It Going");
+    ASSERT_TRUE(Sees("Came to 5 classes in a row."));
+    Screenshot("home-trophy-after-switch", 0.5);
+}
+
 TEST_F(HomeScreenshots, NoKids)
 {
     SignInAs("nokids@example.com");

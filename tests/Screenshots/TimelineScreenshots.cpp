@@ -8,13 +8,19 @@ namespace Velmora::Testing {
 
 namespace {
 
+using LocalBackend::Fault;
 using LocalBackend::FaultMode;
 using TimelineScreenshots = VideoTest;
 
 TEST_F(TimelineScreenshots, Timeline)
 {
     SignInAs();
+    Backend().AddFault({"pictures", FaultMode::Delay, Fault::Always, 2});
     Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award"));
+    FindAllOf<ScrollView>().last()->SetContentY(620);
+    Screenshot("timeline-photos-loading", 0.3);
+    Backend().ClearFaults();
     Tap("View all photos");
     Screenshot("timeline-viewer", 0.6);
     Tap("Close");
