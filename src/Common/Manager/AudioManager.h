@@ -52,8 +52,8 @@ public:
     float GetMusicVolume() const;
     void ToggleMusicDucked(bool ducked);
 
-    // Without a music source there is no music: false, or 0.
     bool Paused() const { return m_paused; }
+    // Without a music source there is no music: false, or 0.
     bool HasCurrentMusic() const { return m_currentMusic && m_currentMusic->Clip(); }
     double CurrentCurrentTime() const { return m_currentMusic ? m_currentMusic->Time() : 0; }
     bool IsMusicPlaying() const { return m_currentMusic && m_currentMusic->IsPlaying(); }
