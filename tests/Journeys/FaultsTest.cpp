@@ -5,6 +5,9 @@
 #include "Common/Manager/GlassPaneManager.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Platform/Device/Preferences.h"
+#include "Platform/Device/Secrets.h"
+#include "Platform/Environment/Environment.h"
+#include "Platform/Firebase/Auth.h"
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/UI/Dialog/Video/VideoPlayerDialog.h"
 #include "QEV/UI/Screen/Home/HomeScreen.h"
@@ -186,6 +189,12 @@ protected:
         Backend().AddFault({request, mode, LocalBackend::Fault::Always, 1});
     }
 
+    void Open(ScreenName screen)
+    {
+        QEV::Util::StateUtils::TrySwitchStateFromScreenName(screen, "test");
+        WaitForScreen();
+    }
+
     void AwaitRequest(const char* request)
     {
         ASSERT_TRUE(RunUntil([&] { return !Backend().Requests(request).isEmpty(); }));
@@ -277,13 +286,6 @@ protected:
         if (!operation.turnsOff.isEmpty())
             return Find(operation.turnsOff) && !IsChecked(operation.turnsOff);
         return Shows(operation.success);
-    }
-
-private:
-    void Open(ScreenName screen)
-    {
-        QEV::Util::StateUtils::TrySwitchStateFromScreenName(screen, "test");
-        WaitForScreen();
     }
 };
 
@@ -425,6 +427,137 @@ TEST_F(VideoFaultsTest, APlayerThatFoundNoVideoFindsItOnceTheFaultIsGone)
     EXPECT_FALSE(Shows("Error"));
 }
 
+/// A kept sign-in meets one fault of one backend step: at launch, or when its token is renewed during use.
+struct SessionFault {
+    std::string name;
+    /// As the backend's faults know it. Null: the backend cannot be reached at all, as on a start offline.
+    const char* request;
+    FaultMode mode;
+};
+
+void PrintTo(const SessionFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+/// At launch every step of a restored sign-in can fail, and the backend can be out of reach; during use, the renewal.
+std::vector<SessionFault> SessionFaults(bool atLaunch)
+{
+    using enum FaultMode;
+    std::vector<std::pair<const char*, const char*>> steps{{"Token", "token"}};
+    if (atLaunch)
+        steps.insert(steps.end(), {{"Account", "account"}, {"Gateway", "gateway"}});
+    std::vector<SessionFault> faults;
+    for (const auto& [name, request] : steps) {
+        for (const auto& [modeName, mode] : {std::pair("Drop", Drop), {"Http500", Http500}, {"Garbage", Garbage},
+                                             {"Cut", Cut}, {"Unauthenticated", Unauthenticated}}) {
+            // A 401 from the gateway, for a token that was sent, is a refusal; from the token service it is not.
+            if (mode != Unauthenticated || request == std::string("token"))
+                faults.push_back({std::string(name) + modeName, request, mode});
+        }
+    }
+    if (atLaunch)
+        faults.push_back({"Offline", nullptr, Drop});
+    return faults;
+}
+
+class KeptSignInFaultsTest : public FaultFixture, public testing::WithParamInterface<SessionFault> {
+protected:
+    static constexpr char Connection[] = "There was an issue communicating with the server.";
+
+    void FailOnce()
+    {
+        Backend().ClearRequests();
+        if (GetParam().request)
+            Backend().AddFault({GetParam().request, GetParam().mode, 1});
+        else
+            Backend().Stop();
+    }
+
+    /// The user is still signed in, and the device still holds what it needs to sign in at the next start.
+    void ExpectSignInKept()
+    {
+        EXPECT_TRUE(NetworkManager::Instance()->CurrentUser());
+        const auto kept = Await(Secrets::Read(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId"))));
+        EXPECT_TRUE(kept && kept->contains("refreshToken"));
+        EXPECT_FALSE(Shows("Authentication invalid") || Shows("Failed to load existing profile"))
+            << VisibleTexts().join(" | ");
+    }
+
+    /// As the backend received them: a request that needs the parent's token never goes without one.
+    void ExpectNoRequestWithoutAToken()
+    {
+        for (const auto& request : Backend().Requests()) {
+            if (request.service != "gateway" && request.service != "functions")
+                continue;
+            const QByteArray authorization = request.http.headers.Get("Authorization");
+            EXPECT_TRUE(authorization.startsWith("Bearer ") && authorization.size() > 20)
+                << request.operation.toStdString() << " carried \"" << authorization.toStdString() << '"';
+        }
+    }
+};
+
+TEST_P(KeptSignInFaultsTest, AtLaunchTheSignInStaysAndTryingAgainReachesHome)
+{
+    MarkReleaseNotesSeen();
+    MarkStreaksSeen();
+    KeepSignIn("parent@example.com");
+    FailOnce();
+    Launch();
+    ASSERT_TRUE(Sees(Connection));
+    EXPECT_TRUE(Shows("Try again"));
+    ExpectSignInKept();
+
+    Backend().Resume();
+    Tap("Try again");
+    WaitForHome();
+    EXPECT_TRUE(Shows("Mia"));
+    EXPECT_TRUE(Backend().Requests("apiRequestOneTimePassword").isEmpty());
+    ExpectNoRequestWithoutAToken();
+}
+
+class TokenRenewalFaultsTest : public KeptSignInFaultsTest {};
+
+TEST_P(TokenRenewalFaultsTest, DuringUseTheSignInStaysAndTheNextCallWorks)
+{
+    SignInAs();
+    // A call to the gateway and one to a function, each the first to need a token after an hour and more.
+    const std::pair<ScreenName, QString> calls[]
+        = {{ScreenName::Roadmap, "Patterns in Motion"}, {ScreenName::Timeline, "Coach award"}};
+    for (const auto& [screen, success] : calls) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        Open(ScreenName::Navigation);
+        Skip(2 * 3600);
+        FailOnce();
+        Open(screen);
+        ASSERT_TRUE(RunUntil([&] { return !Backend().Requests("token").isEmpty(); }));
+        ExpectNotBusy();
+        EXPECT_FALSE(Shows(success));
+        ExpectSignInKept();
+        DismissErrors();
+
+        Open(ScreenName::Navigation);
+        Open(screen);
+        EXPECT_TRUE(Sees(success)) << VisibleTexts().join(" | ");
+        ExpectNoRequestWithoutAToken();
+    }
+}
+
+using SessionRefusalTest = FaultFixture;
+
+TEST_F(SessionRefusalTest, ARefusedRenewalStillSignsOutAndSendsNothing)
+{
+    SignInAs();
+    Backend().State().Update("users", "parent", {{"disabled", true}});
+    Skip(2 * 3600);
+    Backend().ClearRequests();
+    QEV::Util::StateUtils::TrySwitchStateFromScreenName(ScreenName::Roadmap, "test");
+    ASSERT_TRUE(Sees("Authentication invalid. Please sign back in."));
+    EXPECT_FALSE(NetworkManager::Instance()->CurrentUser());
+    EXPECT_FALSE(Await(Secrets::Read(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId")))));
+    EXPECT_TRUE(Backend().Requests("gateway").isEmpty());
+}
+
 std::vector<Operation> Changes()
 {
     std::vector<Operation> changes;
@@ -435,6 +568,10 @@ std::vector<Operation> Changes()
 INSTANTIATE_TEST_SUITE_P(Every, FaultsTest, testing::ValuesIn(Operations), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Every, ChangeFaultsTest, testing::ValuesIn(Changes()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Every, SignInFaultsTest, testing::ValuesIn(SignInSteps), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, KeptSignInFaultsTest, testing::ValuesIn(SessionFaults(true)),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, TokenRenewalFaultsTest, testing::ValuesIn(SessionFaults(false)),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Check, CodeFaultsTest, testing::Values(SignInSteps[1]), testing::PrintToStringParamName());
 
 } // namespace

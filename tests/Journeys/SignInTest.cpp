@@ -131,18 +131,27 @@ TEST_F(SignInTest, ASignInThatThrowsReturnsToTheCode)
     EXPECT_FALSE(Common::UI::Widget::LoginWizardController::AwaitingLogin());
 }
 
-TEST_F(SignInTest, AFailingAccountQueryEndsAtLoginAndTheNextAttemptWorks)
+TEST_F(SignInTest, ARefusedAccountQueryEndsAtLoginAndTheNextAttemptWorks)
 {
-    for (const FaultMode mode : {FaultMode::Refuse, FaultMode::Drop}) {
-        RequestSignInCode();
-        Backend().AddFault({"account", mode});
-        Type(Backend().LastSignInCode());
-        DismissAlert("Failed to load existing profile. Please try signing in again.");
-        EXPECT_FALSE(Shows("Encountered"));
-        EXPECT_FALSE(Common::UI::Widget::LoginWizardController::AwaitingLogin());
-        Backend().ClearFaults();
-    }
+    RequestSignInCode();
+    Backend().AddFault({"account", FaultMode::Refuse});
+    Type(Backend().LastSignInCode());
+    DismissAlert("Failed to load existing profile. Please try signing in again.");
+    EXPECT_FALSE(Shows("Encountered"));
+    EXPECT_FALSE(Common::UI::Widget::LoginWizardController::AwaitingLogin());
+    Backend().ClearFaults();
     SignInByCode();
+}
+
+TEST_F(SignInTest, AnAccountQueryThatFailsOnceIsTriedAgainWithoutANewCode)
+{
+    RequestSignInCode();
+    Backend().AddFault({"account", FaultMode::Drop, 1});
+    Type(Backend().LastSignInCode());
+    DismissAlert("There was an issue communicating with the server.");
+    EXPECT_FALSE(Logged("Failed to load existing profile"));
+    WaitForHome();
+    EXPECT_EQ(Backend().Requests("apiSubmitOneTimePassword").size(), 1);
 }
 
 TEST_F(SignInTest, ASignOutWhileTheLoginScreenIsLeavingBringsBackItsFirstStep)

@@ -31,26 +31,15 @@ protected:
 
 TEST_F(StartUpTest, WithoutAConnectionTheLoginScreenStillOpensAndTakesAnAddress)
 {
-    for (const bool wasSignedIn : {false, true}) {
-        SCOPED_TRACE(wasSignedIn);
-        if (wasSignedIn) {
-            CloseStage();
-            KeepSignIn("parent@example.com");
-        }
-        Backend().Stop();
-        Launch();
-        if (wasSignedIn) {
-            ASSERT_TRUE(Sees("Failed to load existing profile."));
-            Tap("OK");
-        }
-        // The splash has "Every class." too; the login screen is known by what it asks for.
-        ASSERT_TRUE(Sees("Sign in with the e-mail address"));
-        Advance(1);
-        Type("parent@example.com");
-        Key(Qt::Key_Return);
-        EXPECT_TRUE(Sees("We encountered a problem sending the email"));
-        Backend().Resume();
-    }
+    Backend().Stop();
+    Launch();
+    // The splash has "Every class." too; the login screen is known by what it asks for.
+    ASSERT_TRUE(Sees("Sign in with the e-mail address"));
+    Advance(1);
+    Type("parent@example.com");
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Sees("We encountered a problem sending the email"));
+    Backend().Resume();
 }
 
 TEST_F(StartUpTest, AKeptSignInWhoseProfileFailsEndsAtLoginWithTheReason)

@@ -5,11 +5,88 @@
 #include "Platform/Data/Json.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Velmora::Environment {
 namespace {
 
 AppStatic<Value> current;
+
+constexpr qint64 MaxFileBytes = 1 << 20;
+
+// Each setting that the app reads. An address must be http or https; an optional setting may be absent or empty.
+enum class Kind { Text, Address };
+
+struct Rule {
+    const char* setting;
+    Kind kind;
+    bool isRequired;
+};
+
+constexpr Rule Rules[] = {
+    {"firebase.apiKey", Kind::Text, true},
+    {"firebase.appId", Kind::Text, true},
+    {"firebase.projectId", Kind::Text, true},
+    {"firebase.storageBucket", Kind::Text, true},
+    {"firebase.messageSenderId", Kind::Text, true},
+    {"firebase.databaseUrl", Kind::Address, true},
+    {"firebase.analyticsSecret", Kind::Text, false},
+    {"firebase.endpoints.auth", Kind::Address, true},
+    {"firebase.endpoints.token", Kind::Address, true},
+    {"firebase.endpoints.functions", Kind::Address, true},
+    {"firebase.endpoints.installations", Kind::Address, true},
+    {"firebase.endpoints.remoteConfig", Kind::Address, true},
+    {"firebase.endpoints.firestore", Kind::Address, true},
+    {"firebase.endpoints.storage", Kind::Address, true},
+    {"firebase.endpoints.analytics", Kind::Address, true},
+    {"firebase.endpoints.push", Kind::Address, false},
+    {"gatewayUrl", Kind::Address, true},
+    {"legacyGatewayUrl", Kind::Address, true},
+    {"legacyGatewayUrlDev", Kind::Address, true},
+    {"legacyGatewayUrlLive", Kind::Address, true},
+    {"hygraphEndpoint", Kind::Address, true},
+    {"webServiceHeaderName", Kind::Text, false},
+    {"webServiceHeaderValue", Kind::Text, false},
+    {"supportEmail", Kind::Text, true},
+    {"developerEmail", Kind::Text, true},
+    {"avatarHost", Kind::Text, true},
+    {"mixpanelUrl", Kind::Address, false},
+    {"mixpanelToken", Kind::Text, false},
+    {"crashReportUrl", Kind::Address, false},
+    {"vimeo.apiUrl", Kind::Address, true},
+    {"vimeo.token", Kind::Text, false},
+    {"vimeo.marker", Kind::Text, true},
+    {"youtubeUrl", Kind::Address, false},
+    {"memberApp.androidUrl", Kind::Address, false},
+    {"memberApp.iosUrl", Kind::Address, false},
+};
+
+Value Find(const Value& settings, const QString& setting)
+{
+    Value value = settings;
+    for (const QString& key : setting.split('.'))
+        value = value[key];
+    return value;
+}
+
+/// Empty when the setting is usable.
+QString Check(const Value& settings, const Rule& rule)
+{
+    const QString name = Format(R"("{0}")", rule.setting);
+    const Value value = Find(settings, rule.setting);
+    if (value.IsNull())
+        return rule.isRequired ? name + " is missing" : QString();
+    if (!value.IsString())
+        return name + " must be a text";
+    const QString text = value.AsString().trimmed();
+    if (text.isEmpty())
+        return rule.isRequired ? name + " is empty" : QString();
+    const QUrl url(text);
+    if (rule.kind == Kind::Address
+        && (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")))
+        return name + " must be an http or https address";
+    return {};
+}
 
 } // namespace
 
@@ -18,6 +95,14 @@ void Load(const QString& filePath)
     const auto failure = [&](const QString& reason) {
         return DataError(Format("Cannot use the environment file {0}: {1}", filePath, reason));
     };
+    // A pipe or a device would hold up the start for ever.
+    const QFileInfo info(filePath);
+    if (!info.exists())
+        throw failure("there is no such file");
+    if (!info.isFile())
+        throw failure("it is not a regular file");
+    if (info.size() > MaxFileBytes)
+        throw failure(Format("it is larger than {0} bytes", MaxFileBytes));
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         throw failure(file.errorString());
@@ -32,6 +117,10 @@ void Load(const QString& filePath)
         throw failure("it must hold a JSON object");
     if (!QStringList{"Local", "Dev", "Live"}.contains(settings["environment"].AsString()))
         throw failure(R"("environment" must be "Local", "Dev" or "Live")");
+    for (const Rule& rule : Rules) {
+        if (const QString problem = Check(settings, rule); !problem.isEmpty())
+            throw failure(problem);
+    }
     Set(settings);
 }
 
@@ -52,10 +141,7 @@ Value Settings()
 
 Value Get(const QString& setting)
 {
-    Value value = *current;
-    for (const QString& key : setting.split('.'))
-        value = value[key];
-    return value;
+    return Find(*current, setting);
 }
 
 QString Text(const QString& setting)

@@ -10,7 +10,8 @@
 /// A setting is named by its path in the file, such as "gatewayUrl" or "firebase.apiKey".
 namespace Velmora::Environment {
 
-/// Replaces the settings. Throws `std::runtime_error`, with a one-line message, for a missing or malformed file.
+/// Replaces the settings. Throws `std::runtime_error`, with a one-line message that names the file and the first
+/// problem, for a missing, oversized or malformed file, or one that lacks a setting or holds one of the wrong type.
 void Load(const QString& filePath);
 void Set(Value settings);
 bool IsLoaded();

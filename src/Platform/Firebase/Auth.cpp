@@ -55,9 +55,16 @@ Task<QString> User::Refresh()
         const Value reply = co_await Service().ExchangeRefreshToken(m_refreshToken);
         TakeTokens(reply["id_token"].AsString(), reply["refresh_token"].AsString(), reply["expires_in"].ToText());
     } catch (const AuthException& error) {
-        if (error.Code() == ErrorCode::Unauthenticated && Service().m_user.get() == this)
+        // Only the service's own word that the sign-in is over ends it.
+        if (error.Code() != ErrorCode::Unauthenticated)
+            throw FirebaseException(ErrorCode::Internal, QString("The sign-in could not be renewed: ") + error.what());
+        if (Service().m_user.get() == this)
             Service().SignOut();
         throw;
+    } catch (const FirebaseException& error) {
+        // No connection, a time-out, a server fault or an unreadable reply: the sign-in stays, and the call that
+        // needed the token fails as a connection problem, whatever status the reply had.
+        throw FirebaseException(ErrorCode::Internal, QString("The sign-in could not be renewed: ") + error.what());
     }
     co_return m_idToken;
 }

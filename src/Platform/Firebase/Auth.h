@@ -23,8 +23,9 @@ public:
     const QString& Email() const { return m_email; }
     const QString& DisplayName() const { return m_displayName; }
 
-    /// The identity token, renewed shortly before it expires. When the service no longer knows the sign-in, the user
-    /// is signed out and the task fails.
+    /// The identity token, renewed shortly before it expires. When the service refuses the sign-in, the user is signed
+    /// out and the task fails with `Unauthenticated`; when the renewal fails for any other reason, the sign-in stays
+    /// and the task fails with `Internal`, a connection problem.
     Task<QString> Token(bool forceRefresh = false);
     Task<> UpdateDisplayName(QString displayName);
     Task<> UpdatePassword(QString password);

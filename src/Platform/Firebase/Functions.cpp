@@ -10,6 +10,8 @@ namespace Velmora::Firebase {
 namespace {
 
 constexpr double TimeoutSeconds = 70;
+// The longest replies are timelines of thousands of events.
+constexpr qsizetype MaxReplyBytes = 64 << 20;
 constexpr auto SignedType = "type.googleapis.com/google.protobuf.Int64Value";
 constexpr auto UnsignedType = "type.googleapis.com/google.protobuf.UInt64Value";
 
@@ -71,6 +73,7 @@ Task<Value> Functions::Call(QString name, Value data)
     const QUrl url = Environment::Url("firebase.endpoints.functions", '/' + Http::Encode(name));
     HttpRequest request = HttpRequest::PostJson(url, {{"data", Encode(data)}});
     request.timeoutSeconds = TimeoutSeconds;
+    request.maxBodyBytes = MaxReplyBytes;
     const HttpResponse response = co_await m_app->GetAuth()->SendAuthorized(std::move(request));
 
     // A long timeline runs to megabytes, which take longer to read than a frame lasts.

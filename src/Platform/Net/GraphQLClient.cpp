@@ -5,8 +5,12 @@
 namespace Velmora {
 namespace {
 
+// An account with its kids and their attendances is the largest reply.
+constexpr qsizetype MaxReplyBytes = 16 << 20;
+
 Task<GraphQLReply> Exchange(HttpRequest request)
 {
+    request.maxBodyBytes = MaxReplyBytes;
     const HttpResponse response = co_await Http::Send(std::move(request));
     const Value body = response.Json();
     // Many servers answer an operation that they cannot validate with 400 and an ordinary list of errors.

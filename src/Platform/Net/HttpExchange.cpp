@@ -3,6 +3,7 @@
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/Waits.h"
 #include "Platform/Core/Format.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Net/Http.h"
 
 #include <QNetworkAccessManager>
@@ -136,6 +137,7 @@ void HttpExchange::Send()
 
     m_body.clear();
     m_reply = Transmit(*m_network, m_request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::Receive);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpExchange::Receive);
     connect(m_reply, &QNetworkReply::finished, this, &HttpExchange::OnFinished);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_lastActivity = Clock::RealTime(); });
@@ -150,6 +152,13 @@ void HttpExchange::Receive()
     m_lastActivity = Clock::RealTime();
     const QByteArray bytes = m_reply->isReadable() ? m_reply->readAll() : QByteArray();
     if (m_request.downloadPath.isEmpty() || Status() / 100 != 2) {
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (m_body.size() + bytes.size() > m_request.maxBodyBytes || announced > m_request.maxBodyBytes) {
+            Log::Error(Format("{0} {1}: the reply is larger than {2} bytes, and is dropped",
+                              QString::fromLatin1(m_request.method), Http::ForLog(m_request.url),
+                              m_request.maxBodyBytes));
+            return Fail(Result::TooLarge, "The reply is too large");
+        }
         m_body += bytes;
         return;
     }
@@ -160,6 +169,8 @@ void HttpExchange::Receive()
 
 void HttpExchange::OnFinished()
 {
+    if (m_outcome.IsDone())
+        return;
     Receive();
     if (m_outcome.IsDone())
         return;
@@ -232,7 +243,12 @@ int HttpExchange::Status() const
 
 Task<> HttpExchange::WatchForSilence()
 {
-    const auto secondsLeft = [this] { return m_lastActivity + m_request.timeoutSeconds - Clock::RealTime(); };
+    // A server that sends a byte now and then must not hold a request for ever.
+    const double deadline = Clock::RealTime() + m_request.timeoutSeconds;
+    const auto secondsLeft = [this, deadline] {
+        const double stalled = m_request.stallSeconds > 0 ? m_lastActivity + m_request.stallSeconds : deadline;
+        return std::min(deadline, stalled) - Clock::RealTime();
+    };
     while (secondsLeft() > 0.001)
         co_await WaitRealSeconds(secondsLeft());
     Fail(Result::TimedOut, "The server did not answer in time");

@@ -42,8 +42,13 @@ struct HttpRequest {
     QUrl url;
     HttpHeaders headers;
     QByteArray body;
-    /// The transfer fails when nothing has been sent or received for this long.
+    /// The whole exchange, from the first byte sent to the last byte read, fails when it takes longer than this.
     double timeoutSeconds = 30;
+    /// When above 0, it also fails when nothing has been sent or received for this long, as a long download may.
+    double stallSeconds = 0;
+    /// A body held in memory that grows beyond this fails the request. A download to `downloadPath` is not bounded.
+    qsizetype maxBodyBytes = DefaultMaxBodyBytes;
+    static constexpr qsizetype DefaultMaxBodyBytes = 2 << 20;
     /// When set, the body of a 2xx response goes to this file, which is removed again if the transfer fails.
     QString downloadPath;
     /// The server answers only when it has news, so the app does not count as waiting for it (see `PendingWork`).
@@ -58,6 +63,7 @@ struct HttpResponse {
         TimedOut,
         Aborted,
         FileError, ///< `HttpRequest::downloadPath` could not be written.
+        TooLarge, ///< The body would have exceeded `HttpRequest::maxBodyBytes`.
     };
 
     bool Succeeded() const { return result == Result::Success; }

@@ -40,6 +40,13 @@ public:
 
     /// Loads the account and its kids into `DataManager`; false when that failed or the user has changed meanwhile.
     Task<bool> LoadProfileInfoAsync();
+    /// A profile load is under way; the gateway leaves it to tell the parent about a failure.
+    bool IsLoadingProfile() const { return m_loadingProfile; }
+    /// The signed-in parent's profile could not be loaded for want of a connection or of a working backend. The
+    /// sign-in is kept, and `RetryProfileLoad` tries again.
+    bool ProfileUnreachable() const { return m_profileUnreachable; }
+    /// After `ProfileUnreachable`, the rest of the sign-in: the profile, then the screen that follows.
+    Task<> RetryProfileLoad();
     Task<> KickUserToLogin(bool showDialog);
     Task<bool> StoreProfileInfoAsync(QString userName, QString email);
     Task<bool> CreateAccountEmailAsync(Common::Model::EmailAccountCreationInfo emailInfo);
@@ -99,6 +106,10 @@ protected:
     Value GetRemoteConfigDefaults() const override;
 
 private:
+    enum class ProfileLoad { Loaded, Failed, Unreachable };
+
+    Task<> CompleteSignIn();
+    Task<ProfileLoad> LoadProfile();
     Task<> ReturnToLogin(QString errorMessage);
     Task<> CloseSession();
     Task<> OpenReleaseNotesAfterWelcome();
@@ -107,6 +118,8 @@ private:
 
     Task<> m_ranksSettled;
     Task<> m_afterLogout;
+    bool m_loadingProfile = false;
+    bool m_profileUnreachable = false;
 };
 
 } // namespace Velmora::QEV::Manager

@@ -5,9 +5,12 @@
 #include "Common/Manager/AnalyticsManager.h"
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Manager/DialogManager.h"
+#include "Common/Manager/FirebaseAccess.h"
+#include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/AnalyticUtils.h"
 #include "Platform/Async/Waits.h"
+#include "Platform/Core/Guarded.h"
 #include "Platform/Core/Log.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/CrashAttributes.h"
@@ -28,11 +31,15 @@ namespace Velmora::QEV::Manager {
 namespace {
 
 /// A kept sign-in can finish loading before the preload screen is up to say that it is waiting.
-bool ShellChoosesFirstScreen()
+bool PreloadChoosesFirstScreen()
 {
     const bool starting = !AppStateManager::GetCurrentState() || AppStateManager::IsCurrentState<PreloadScreenState>();
-    return starting || UI::Screen::PreloadScreen::AwaitingLogin()
-           || Common::UI::Widget::LoginWizardController::AwaitingLogin();
+    return starting || UI::Screen::PreloadScreen::AwaitingLogin();
+}
+
+bool ShellChoosesFirstScreen()
+{
+    return PreloadChoosesFirstScreen() || Common::UI::Widget::LoginWizardController::AwaitingLogin();
 }
 
 void ForgetFamily()
@@ -63,13 +70,35 @@ Task<> NetworkManager::AfterLoginAsync()
     Log::Warning("AfterLoginAsync");
     // One user can follow another without a sign-out in between.
     ForgetFamily();
+    return CompleteSignIn();
+}
 
+Task<> NetworkManager::RetryProfileLoad()
+{
+    if (!std::exchange(m_profileUnreachable, false) || !CurrentUser())
+        return Task<>();
+    return CompleteSignIn();
+}
+
+Task<> NetworkManager::CompleteSignIn()
+{
+    m_profileUnreachable = false;
     const auto user = CurrentUser();
-    const bool loaded = co_await LoadProfileInfoAsync();
+    const ProfileLoad load = co_await LoadProfile();
     if (CurrentUser() != user)
         co_return;
 
-    if (!loaded) {
+    if (load == ProfileLoad::Unreachable) {
+        // The sign-in stays: the parent is told that the backend could not be reached, and tries again from there.
+        Log::Error("Failed to load profile info: the backend could not be reached.");
+        m_profileUnreachable = true;
+        // The splash says so itself, and offers to try again.
+        if (!PreloadChoosesFirstScreen())
+            Common::UI::Dialog::ErrorDialog::Force(Common::Manager::FirebaseAccess::ConnectivityMessage,
+                                                   [this] { RetryProfileLoad(); });
+        co_return;
+    }
+    if (load == ProfileLoad::Failed) {
         Log::Error("Failed to load profile info.");
         QevAnalyticUtils::LogErrorEvent("load_profile", "login_wizard");
         co_await ReturnToLogin("Failed to load existing profile. Please try signing in again.");
@@ -96,28 +125,41 @@ Task<> NetworkManager::OpenReleaseNotesAfterWelcome()
 
 Task<bool> NetworkManager::LoadProfileInfoAsync()
 {
+    co_return co_await LoadProfile() == ProfileLoad::Loaded;
+}
+
+Task<NetworkManager::ProfileLoad> NetworkManager::LoadProfile()
+{
     const auto user = CurrentUser();
     if (!user || !DataManager::Instance())
-        co_return false;
+        co_return ProfileLoad::Failed;
 
+    m_loadingProfile = true;
+    const auto loaded = qScopeGuard(Guarded(this, [this] { m_loadingProfile = false; }));
     CrashAttributes::SetUser(user->UserId(), user->Email());
     const auto account = co_await ProfileLoader::LoadAccount(user->UserId());
-    if (!account || CurrentUser() != user)
-        co_return false;
+    if (CurrentUser() != user)
+        co_return ProfileLoad::Failed;
+    if (!account.value)
+        co_return account.unreachable ? ProfileLoad::Unreachable : ProfileLoad::Failed;
 
-    CrashAttributes::SetAccount(*account);
-    const auto kids = co_await ProfileLoader::LoadKids(user->UserId(), account->Id);
+    CrashAttributes::SetAccount(*account.value);
+    const auto kids = co_await ProfileLoader::LoadKids(user->UserId(), account.value->Id);
     // A kept sign-in loads beside the rank list, without which the kids have no rank to report.
     co_await Outlive(m_ranksSettled);
     if (CurrentUser() != user)
-        co_return false;
+        co_return ProfileLoad::Failed;
 
-    account->Kids = kids ? *kids : KidsAlreadyLoaded(account->Id);
-    if (kids)
-        CrashAttributes::SetKids(*kids);
-    StartAnalyticsSession(*user, *account);
-    DataManager::Instance()->SetCurrentUserAccount(account);
-    co_return true;
+    const auto kept = KidsAlreadyLoaded(account.value->Id);
+    // An account shown without its kids would tell the parent that they have none.
+    if (!kids.value && kids.unreachable && kept.empty())
+        co_return ProfileLoad::Unreachable;
+    account.value->Kids = kids.value ? *kids.value : kept;
+    if (kids.value)
+        CrashAttributes::SetKids(*kids.value);
+    StartAnalyticsSession(*user, *account.value);
+    DataManager::Instance()->SetCurrentUserAccount(account.value);
+    co_return ProfileLoad::Loaded;
 }
 
 Task<> NetworkManager::AfterLogoutAsync()

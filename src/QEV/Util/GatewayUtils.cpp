@@ -1,6 +1,7 @@
 #include "QEV/Util/GatewayUtils.h"
 
 #include "Common/Manager/AppStateManager.h"
+#include "Common/Manager/FirebaseAccess.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/Util/AnalyticUtils.h"
 #include "Platform/Async/Clock.h"
@@ -34,33 +35,57 @@ const GraphQLClient& AuthorizedClient(const QString& token)
     return *client;
 }
 
-void ReportFailure(const std::exception& failure, const std::shared_ptr<Firebase::User>& caller)
+/// Whether the parent is told here: a profile load tells them itself, on the screen that waits for it.
+bool ShowsItsOwnErrors(const Manager::NetworkManager* backend, const std::shared_ptr<Firebase::User>& caller)
+{
+    return backend && !backend->HasReplaced(caller) && !backend->IsLoadingProfile();
+}
+
+SendOutcome ReportFailure(const std::exception& failure, const std::shared_ptr<Firebase::User>& caller)
 {
     const QString message = failure.what();
     Log::Error("gateway error: " + message);
-
-    auto* backend = Manager::NetworkManager::Instance();
-    if (!backend || backend->HasReplaced(caller))
-        return;
 
     // A message about unreadable data may well hold "401", as a position or in an id.
     const bool refused
         = dynamic_cast<const GraphQLException*>(&failure)
           && (message.contains("401") || message.contains("Unauthorized") || message.contains("Authentication failed"));
-    if (refused)
+    auto* backend = Manager::NetworkManager::Instance();
+    if (refused && backend && !backend->HasReplaced(caller))
         backend->KickUserToLogin(true);
-    else
+    else if (!refused && ShowsItsOwnErrors(backend, caller))
         ShowGenericError(message);
+    return {{message}, !refused};
+}
+
+/// Nothing was sent. Only the token service's refusal, which has signed the parent out already, ends the sign-in.
+SendOutcome ReportTokenFailure(const Firebase::FirebaseException& failure,
+                               const std::shared_ptr<Firebase::User>& caller)
+{
+    auto* backend = Manager::NetworkManager::Instance();
+    if (failure.Code() == Firebase::ErrorCode::Unauthenticated) {
+        if (backend && !backend->HasReplaced(caller))
+            backend->KickUserToLogin(true);
+        return {{failure.what()}, false};
+    }
+    if (ShowsItsOwnErrors(backend, caller))
+        Common::UI::Dialog::ErrorDialog::Force(FirebaseAccess::ConnectivityMessage);
+    return {{FirebaseAccess::ConnectivityMessage}, true};
 }
 
 } // namespace
 
-Task<std::optional<QStringList>> Send(QString query, Value variables, int retryCount,
+Task<std::optional<SendOutcome>> Send(QString query, Value variables, int retryCount,
                                       std::function<void(const Value&)> bindData)
 {
     const auto caller = SignedInUser();
     for (;; --retryCount) {
-        const auto token = co_await GetAuthToken();
+        std::optional<QString> token;
+        try {
+            token = co_await GetAuthToken();
+        } catch (const Firebase::FirebaseException& failure) {
+            co_return ReportTokenFailure(failure, caller);
+        }
         if (!token) {
             if (!UI::Screen::PreloadScreen::AwaitingLogin())
                 co_await AppStateManager::SwitchToState<AppState::LoginScreenState>();
@@ -78,11 +103,10 @@ Task<std::optional<QStringList>> Send(QString query, Value variables, int retryC
             if (!reply.data.IsNull())
                 bindData(reply.data);
             if (!reply.data.IsNull() || retryCount < 1)
-                co_return reply.errors;
+                co_return SendOutcome{reply.errors, false};
             Log::Info(Format("GraphQL Request Failed. Will try {0} more times", retryCount));
         } catch (const std::exception& failure) {
-            ReportFailure(failure, caller);
-            co_return QStringList{failure.what()};
+            co_return ReportFailure(failure, caller);
         }
     }
 }
@@ -93,14 +117,19 @@ Task<std::optional<QString>> GetAuthToken()
     if (!user)
         co_return std::nullopt;
 
+    std::optional<QString> token;
     try {
-        if (const auto token = co_await Outlive(user->Token()))
-            co_return token;
-        Log::Error("TokenAsync was cancelled");
-    } catch (const std::exception& failure) {
+        token = co_await Outlive(user->Token());
+    } catch (const Firebase::FirebaseException& failure) {
         Log::Error(QString("TokenAsync encountered an error: ") + failure.what());
+        throw;
     }
-    co_return QString();
+    // An empty bearer token would be taken for a refused sign-in.
+    if (!token || token->isEmpty()) {
+        Log::Error("TokenAsync was cancelled");
+        throw Firebase::FirebaseException(Firebase::ErrorCode::Cancelled, "The token request was cancelled");
+    }
+    co_return token;
 }
 
 QString AuthValue(const QString& token)

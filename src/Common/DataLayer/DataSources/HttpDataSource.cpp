@@ -101,6 +101,7 @@ Task<HttpResponse> HttpDataSource::MakeHttpRequest(const QString& path, const QS
         Log::Error("Unrecognized HTTP method " + method + ", defaulting to GET");
     }
     request.headers.Set("Authorization", m_authorization);
+    request.maxBodyBytes = 16 << 20;
     return Http::Send(request);
 }
 

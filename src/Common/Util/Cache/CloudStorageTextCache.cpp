@@ -52,6 +52,8 @@ Task<std::optional<QString>> TryGetText(QString key, QUrl uri, Entry entry, Head
     HttpRequest request = DownloadCache::MakeRequest(uri, entry.get());
     if (prepareAdditionalHeaders)
         prepareAdditionalHeaders(request);
+    // Release notes and documents of a few pages.
+    request.maxBodyBytes = 1 << 20;
 
     const HttpResponse response = co_await Http::Send(request);
     if (!response.Succeeded()) {

@@ -79,6 +79,9 @@ Download TryGetFile(QString key, QUrl uri, Entry entry, ProgressCallback onProgr
 {
     HttpRequest request = DownloadCache::MakeRequest(uri, entry.get());
     request.downloadPath = DownloadCache::PartPath(key);
+    // A video on a slow line takes minutes; one that stops coming fails much sooner.
+    request.timeoutSeconds = 30 * 60;
+    request.stallSeconds = 30;
     if (request.downloadPath.isEmpty()) {
         Log::Warning("Error saving file: there is no cache folder");
         co_return std::nullopt;

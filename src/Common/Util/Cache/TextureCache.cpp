@@ -58,7 +58,10 @@ Task<QImage> DecodeDownload(QUrl uri, QByteArray body, int maxSize)
 /// The newly downloaded picture; null when the download failed or the entry is still current.
 Task<QImage> TryGetTexture(QString key, QUrl uri, Entry entry, int maxSize)
 {
-    const HttpResponse response = co_await Http::Send(DownloadCache::MakeRequest(uri, entry.get()));
+    HttpRequest request = DownloadCache::MakeRequest(uri, entry.get());
+    // A photo from a phone's camera, with room to spare.
+    request.maxBodyBytes = 24 << 20;
+    const HttpResponse response = co_await Http::Send(request);
     if (!response.Succeeded()) {
         Log::Warning(Format("Error loading texture: {0} {1}", response.error, Http::ForLog(uri)));
         co_return QImage();

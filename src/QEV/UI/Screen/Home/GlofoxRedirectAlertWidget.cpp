@@ -3,6 +3,7 @@
 #include "Common/Manager/DialogManager.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Links.h"
+#include "Platform/Environment/Environment.h"
 
 #include <QSysInfo>
 
@@ -10,7 +11,12 @@ namespace Velmora::QEV::UI::Widget {
 
 void GlofoxRedirectAlertWidget::OnCreated()
 {
+    if (m_androidUrl.isEmpty())
+        m_androidUrl = Environment::Text("memberApp.androidUrl");
+    if (m_iosUrl.isEmpty())
+        m_iosUrl = Environment::Text("memberApp.iosUrl");
     m_storeUrl = QSysInfo::productType() == "ios" ? m_iosUrl : m_androidUrl;
+    m_canDownload = !m_storeUrl.trimmed().isEmpty();
 }
 
 void GlofoxRedirectAlertWidget::OnDownload()

@@ -8,8 +8,12 @@ namespace Velmora::QEV::UI::Widget {
 class GlofoxRedirectAlertWidget : public Common::UI::Widget::AlertMessageWidget {
     Q_OBJECT
     QML_ELEMENT
+    /// The member app's store pages. Left empty, they are the deployment's ("memberApp.androidUrl" and
+    /// "memberApp.iosUrl" of the environment file).
     TEMPLATE_SETTING(QString, androidUrl)
     TEMPLATE_SETTING(QString, iosUrl)
+    /// There is a store page to open; without one the notice has no download button.
+    VIEW_STATE(bool, canDownload)
 
 public:
     using AlertMessageWidget::AlertMessageWidget;

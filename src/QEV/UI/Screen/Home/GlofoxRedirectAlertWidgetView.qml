@@ -4,10 +4,8 @@ import Velmora.QEV
 GlofoxRedirectAlertWidget {
     id: root
 
-    androidUrl: "https://www.example.com/velmora-member/android"
     implicitHeight: column.implicitHeight
-    iosUrl: "https://www.example.com/velmora-member/ios"
-    primarySelectable: download
+    primarySelectable: root.canDownload ? download : dismiss
 
     VColumn {
         id: column
@@ -32,11 +30,14 @@ GlofoxRedirectAlertWidget {
 
             enabled: root.interactable
             text: qsTr("Get Velmora Member")
+            visible: root.canDownload
 
             onClicked: root.OnDownload()
         }
 
         VButton {
+            id: dismiss
+
             enabled: root.interactable
             text: qsTr("Close")
             variant: VButton.Ghost

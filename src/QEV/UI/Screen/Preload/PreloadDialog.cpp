@@ -22,7 +22,7 @@ namespace {
 
 constexpr double ErrorFadeSeconds = 0.6;
 
-enum class LoadState { Loading, Complete, Failed };
+enum class LoadState { Loading, Complete, Failed, Unreachable };
 
 LoadState CheckLoad(double deadline)
 {
@@ -39,6 +39,8 @@ LoadState CheckLoad(double deadline)
         return LoadState::Failed;
     }
 
+    if (backend->CurrentUser() && backend->ProfileUnreachable())
+        return LoadState::Unreachable;
     const bool userKnown = backend->FirebaseInitialized() && backend->AuthStateEverChanged();
     const bool awaitingKids = backend->CurrentUser() && !DataManager::Instance()->AccountKids();
     return userKnown && !awaitingKids ? LoadState::Complete : LoadState::Loading;
@@ -49,6 +51,7 @@ LoadState CheckLoad(double deadline)
 void PreloadDialog::Init(std::function<void()> transition)
 {
     m_errorContainer->setVisible(false);
+    m_unreachableContainer->setVisible(false);
     ApplyCachedStudioName();
     m_transitionAction = std::move(transition);
     m_showLogo = true;
@@ -73,7 +76,11 @@ Task<> PreloadDialog::OnTextAnimationComplete()
     LoadState load = LoadState::Loading;
     co_await WaitUntil([&] { return (load = CheckLoad(deadline)) != LoadState::Loading; });
     if (load == LoadState::Failed) {
-        OnLoadFail();
+        OnLoadFail(m_errorContainer);
+        co_return;
+    }
+    if (load == LoadState::Unreachable) {
+        OnLoadFail(m_unreachableContainer);
         co_return;
     }
 
@@ -91,11 +98,19 @@ void PreloadDialog::OnSwipeAnimationComplete()
     CloseDialog(true);
 }
 
-void PreloadDialog::OnLoadFail()
+void PreloadDialog::OnLoadFail(QQuickItem* panel)
 {
     m_container->setVisible(false);
-    TweenUtils::FadeInEnable(m_errorContainer, ErrorFadeSeconds);
-    m_errorContainer->forceActiveFocus();
+    TweenUtils::FadeInEnable(panel, ErrorFadeSeconds);
+    panel->forceActiveFocus();
+}
+
+void PreloadDialog::TryAgain()
+{
+    m_unreachableContainer->setVisible(false);
+    m_container->setVisible(true);
+    NetworkManager::Instance()->RetryProfileLoad();
+    OnTextAnimationComplete();
 }
 
 void PreloadDialog::GoToLogin()

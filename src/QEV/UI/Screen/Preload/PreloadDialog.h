@@ -10,6 +10,8 @@ class PreloadDialog : public QevAbstractDialog {
     QML_ELEMENT
     TEMPLATE_PART(QQuickItem*, container)
     TEMPLATE_PART(QQuickItem*, errorContainer)
+    /// Shown while a kept sign-in cannot reach the backend; it offers to try again.
+    TEMPLATE_PART(QQuickItem*, unreachableContainer)
     TEMPLATE_SETTING(double, secondsUntilLoadExpires, 60)
     // The texts of the beta notice.
     TEMPLATE_SETTING(QString, title)
@@ -34,10 +36,12 @@ public:
     Q_INVOKABLE Velmora::Task<> OnTextAnimationComplete();
     Q_INVOKABLE void OnSwipeAnimationComplete();
     Q_INVOKABLE void GoToLogin();
+    /// Loads the kept sign-in's profile again, and waits as at the start.
+    Q_INVOKABLE void TryAgain();
 
 private:
     void ApplyCachedStudioName();
-    void OnLoadFail();
+    void OnLoadFail(QQuickItem* panel);
     void QueueBetaDialog();
 
     std::function<void()> m_transitionAction;

@@ -11,6 +11,7 @@ PreloadDialog {
     instructions: qsTr("You are among the first to use Velmora Parent. Some things may still change, or not work as they should.")
     supportEmailSubject: qsTr("Velmora Parent beta feedback")
     title: qsTr("Welcome to the beta")
+    unreachableContainer: unreachable
 
     BrandBackdrop {
         id: backdrop
@@ -83,6 +84,38 @@ PreloadDialog {
                     size: VButton.Large
                     text: qsTr("Go to sign in")
                     variant: VButton.Accent
+
+                    onClicked: root.GoToLogin()
+                }
+            }
+        }
+
+        // A kept sign-in that cannot reach the backend stays kept: trying again needs no new code.
+        FocusScope {
+            id: unreachable
+
+            anchors.fill: parent
+            visible: false
+
+            LoginPage {
+                LoginBadge { name: "cloud-outline-off" }
+
+                LoginHeading {
+                    text: qsTr("There was an issue communicating with the server. Please check your Internet connection and try again. If the problem persists, reach out to your center director for help.")
+                    title: qsTr("We couldn't\nreach Velmora")
+                }
+
+                VButton {
+                    focus: true
+                    size: VButton.Large
+                    text: qsTr("Try again")
+                    variant: VButton.Accent
+
+                    onClicked: root.TryAgain()
+                }
+
+                LoginLink {
+                    text: qsTr("Sign in with another address")
 
                     onClicked: root.GoToLogin()
                 }
