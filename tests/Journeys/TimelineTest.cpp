@@ -1,4 +1,5 @@
 #include "Common/Manager/CacheManager.h"
+#include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/Util/TimelineUtils.h"
 #include "Platform/Core/Format.h"
 #include "Platform/Data/Json.h"
@@ -134,6 +135,37 @@ TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
     ASSERT_TRUE(Sees("+4"));
     Tap("View all photos");
     EXPECT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
+}
+
+TEST_F(TimelineTest, APullWhoseFetchFailsKeepsTheListAndItsFile)
+{
+    SignInAs();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award for Perseverance!"));
+    const QByteArray bytes = Files::Read(CacheFile());
+    for (const FaultMode mode : {FaultMode::Drop, FaultMode::Http500, FaultMode::Garbage, FaultMode::Refuse}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Backend().AddFault({Fetch, mode, 1});
+        const qsizetype fetches = Backend().Requests(Fetch).size();
+        List()->SetContentY(0);
+        Drag({200, 250}, {200, 650});
+        ASSERT_TRUE(RunUntil([&] { return Backend().Requests(Fetch).size() == fetches + 1; }));
+        Advance(2);
+        for (int shown = 0; shown < 3 && FindOf<Common::UI::Dialog::ErrorDialog>(); ++shown) {
+            Tap("OK");
+            Advance(0.6);
+        }
+        EXPECT_TRUE(Sees("You received a Coach award for Perseverance!"));
+        EXPECT_FALSE(Shows("No moments yet"));
+        EXPECT_EQ(Files::Read(CacheFile()), bytes);
+    }
+
+    // A later start shows what was kept, before the backend has answered.
+    Backend().AddFault({Fetch, FaultMode::Delay, 1, 20});
+    Restart();
+    WaitForHome();
+    Tap("Timeline");
+    EXPECT_TRUE(Sees("You received a Coach award for Perseverance!", 5));
 }
 
 TEST_F(TimelineTest, ASlowFirstLoadLosesToTheNextKidAndALongTimelineReusesItsRows)

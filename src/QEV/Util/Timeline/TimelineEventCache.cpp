@@ -133,23 +133,37 @@ bool IsRefreshDue(const TimelineEventListCacheItem& entry, const QDateTime& exte
     return !entry.LastChecked.isValid() || entry.LastChecked.secsTo(Clock::UtcNow()) > RecheckSeconds;
 }
 
+/// The kid's entry in memory, else as its file holds it.
+Task<Entry> FindEntry(QString childId)
+{
+    if (Entry entry = memory->value(childId))
+        co_return entry;
+    if (co_await Common::Util::AwaitUtils::WaitUntilOrTimeout([] { return CacheManager::Instance() != nullptr; }))
+        co_return co_await ReadFileCache(childId);
+    Log::Error("CacheManager did not instantiate, and await timed out.");
+    co_return nullptr;
+}
+
 } // namespace
 
 Task<EventList> LoadFromCacheOrDownload(QString childId, QDateTime externalLastModified)
 {
     childId = ConvertToChildId(childId);
-    Entry entry = memory->value(childId);
-    if (!entry) {
-        if (co_await Common::Util::AwaitUtils::WaitUntilOrTimeout([] { return CacheManager::Instance() != nullptr; }))
-            entry = co_await ReadFileCache(childId);
-        else
-            Log::Error("CacheManager did not instantiate, and await timed out.");
-    }
+    const Entry entry = co_await FindEntry(childId);
     if (!entry)
         co_return co_await TryGetTimelineEventList(childId, nullptr);
     if (IsRefreshDue(*entry, externalLastModified))
         TryGetTimelineEventList(childId, entry);
     co_return entry->Value;
+}
+
+Task<EventList> Refresh(QString childId)
+{
+    childId = ConvertToChildId(childId);
+    const Entry entry = co_await FindEntry(childId);
+    if (entry && !memory->contains(childId))
+        memory->insert(childId, entry);
+    co_return co_await TryGetTimelineEventList(childId, entry);
 }
 
 void ClearCache(const QString& childId)

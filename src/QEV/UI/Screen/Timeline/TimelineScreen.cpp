@@ -73,7 +73,8 @@ Task<> TimelineScreen::InitInfiniteScroll()
 auto TimelineScreen::LoadTimelineContent() -> Task<std::pair<Items, Common::Util::CancellationToken>>
 {
     const QString kidId = m_activeKid->Id;
-    const auto loading = TimelineEventCache::LoadFromCacheOrDownload(kidId);
+    const auto loading = std::exchange(m_refreshRequested, false) ? TimelineEventCache::Refresh(kidId)
+                                                                  : TimelineEventCache::LoadFromCacheOrDownload(kidId);
     const auto token = m_cancellationGroup.AddTaskAndCancelOthers(loading);
     auto events = co_await loading;
     TimelineItems::SortEventsByClassTime(events);
@@ -92,7 +93,8 @@ void TimelineScreen::OnPullToRefresh()
 {
     if (!m_activeKid)
         return;
-    TimelineEventCache::ClearCache(m_activeKid->Id);
+    // What is shown and stored stays until a fetch has brought its replacement.
+    m_refreshRequested = true;
     // The rows are still under the pointer that pulled them.
     SetUpdating(FramePhase::Late, true);
 }

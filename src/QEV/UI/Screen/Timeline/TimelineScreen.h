@@ -46,6 +46,7 @@ private:
     std::shared_ptr<Model::Kid> m_activeKid;
     std::unique_ptr<Widget::RowRecycler> m_list;
     Common::Util::CancellationGroup m_cancellationGroup;
+    bool m_refreshRequested = false;
 };
 
 } // namespace Velmora::QEV::UI::Screen
