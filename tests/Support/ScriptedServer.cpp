@@ -1,6 +1,7 @@
 #include "Support/ScriptedServer.h"
 
 #include "Platform/Async/PendingWork.h"
+#include "Platform/Async/Waits.h"
 
 #include <QTcpSocket>
 
@@ -23,6 +24,19 @@ std::optional<ScriptedServer::Request> Parse(const QByteArray& received)
     }
     return request.body.size() >= request.headers.value("content-length").toInt() ? std::optional(request)
                                                                                   : std::nullopt;
+}
+
+Task<> Trickle(QTcpSocket* socket, QByteArray body)
+{
+    for (const char byte : body) {
+        {
+            // The server waits for the clock, as a slow one would.
+            const PendingWork::Excuse waiting;
+            co_await WaitRealSeconds(0.4);
+        }
+        socket->write(&byte, 1);
+    }
+    socket->disconnectFromHost();
 }
 
 } // namespace
@@ -62,6 +76,10 @@ void ScriptedServer::Answer(QTcpSocket* socket)
     for (const auto& [name, value] : reply.headers.asKeyValueRange())
         head += name + ": " + value + "\r\n";
     socket->write(head + "\r\n");
+    if (reply.delivery == Delivery::Trickled) {
+        Trickle(socket, reply.body);
+        return;
+    }
     socket->write(reply.delivery == Delivery::Whole ? reply.body : reply.body.left(reply.body.size() / 2));
 
     if (reply.delivery == Delivery::Stalled)

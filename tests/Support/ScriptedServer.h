@@ -24,6 +24,8 @@ public:
         Cut,
         /// Half of the body arrives, and then nothing while the clock runs on.
         Stalled,
+        /// One byte of the body every 0.4 seconds.
+        Trickled,
     };
 
     struct Reply {

@@ -111,6 +111,45 @@ TEST_F(HttpTest, SilenceEndsInATimeOutUnlessTheCallerAbortsFirst)
     EXPECT_EQ(Await(transfer.Response()).result, Result::Aborted);
 }
 
+TEST_F(HttpTest, ATimeOutBoundsTheWholeExchangeHoweverOftenBytesArrive)
+{
+    server.reply.body = "0123456789";
+    server.reply.delivery = ScriptedServer::Delivery::Trickled;
+    HttpRequest request = HttpRequest::Get(server.Url());
+    request.timeoutSeconds = 1;
+    const double start = Clock::RealTime();
+    EXPECT_EQ(Send(request).result, Result::TimedOut);
+    EXPECT_NEAR(Clock::RealTime() - start, 1, 0.3);
+
+    // A long time-out lets a slow reply finish, unless it stops coming for longer than it may.
+    request.timeoutSeconds = 10;
+    EXPECT_EQ(Send(request).body, server.reply.body);
+    request.stallSeconds = 0.3;
+    EXPECT_EQ(Send(request).result, Result::TimedOut);
+}
+
+TEST_F(HttpTest, AReplyLargerThanItsKindMayBeFailsWithALogLine)
+{
+    HttpRequest request = HttpRequest::Get(server.Url("/big?secret=1"));
+    request.maxBodyBytes = 1000;
+    for (const auto delivery : {ScriptedServer::Delivery::Whole, ScriptedServer::Delivery::Trickled}) {
+        server.reply = {QByteArray(1001, 'x'), {}, 200, delivery};
+        const HttpResponse response = Send(request);
+        EXPECT_EQ(response.result, Result::TooLarge);
+        EXPECT_TRUE(response.body.isEmpty());
+    }
+    EXPECT_TRUE(Logged("GET http://127.0.0.1:" + QString::number(server.Url().port())
+                       + "/big: the reply is larger than 1000 bytes, and is dropped"));
+    EXPECT_FALSE(Logged("secret"));
+
+    // The limit itself is allowed; a download to a file has none.
+    server.reply = {QByteArray(1000, 'x'), {}, 200, ScriptedServer::Delivery::Whole};
+    EXPECT_TRUE(Send(request).Succeeded());
+    server.reply.body += "y";
+    request.downloadPath = HomePath() + "/download";
+    EXPECT_TRUE(Send(request).Succeeded());
+}
+
 TEST_F(HttpTest, AGraphQLFailureSaysUnauthorizedOnlyForThatStatus)
 {
     const GraphQLClient client(server.Url("/401/Unauthorized"));
