@@ -11,6 +11,8 @@ namespace {
 
 // The service drops what exceeds its limits without a word, so values are cut to fit.
 constexpr size_t MaxEventsPerBatch = 25;
+// Events may be dated back 72 hours. The service has no way to recognise one that arrives twice.
+constexpr qint64 MaxAgeSeconds = 72 * 3600 - 3600;
 constexpr qsizetype MaxParameters = 25;
 constexpr qsizetype MaxParameterLength = 100;
 constexpr qsizetype MaxUserPropertyLength = 36;
@@ -38,7 +40,7 @@ Analytics& Analytics::Instance()
 
 Analytics::Analytics()
     : m_sessionId(QString::number(Clock::UtcNow().toSecsSinceEpoch()))
-    , m_outbox(MaxEventsPerBatch, Pack)
+    , m_outbox(MaxEventsPerBatch, Pack, {"analytics-outbox.json", MaxAgeSeconds, false})
 {
 }
 

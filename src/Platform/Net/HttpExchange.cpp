@@ -175,8 +175,12 @@ void HttpExchange::OnFinished()
     if (m_outcome.IsDone())
         return;
     const int status = Status();
-    if (const auto error = TransportError(m_reply->error(), status))
-        return Fail(Result::ConnectionError, *error);
+    if (const auto error = TransportError(m_reply->error(), status)) {
+        HttpResponse response;
+        response.error = *error;
+        response.statusBeforeCut = status;
+        return Finish(std::move(response));
+    }
     if (IsRedirect(status) && m_request.method == "GET" && m_reply->hasRawHeader("Location"))
         return Redirect(m_request.url.resolved(QUrl::fromEncoded(m_reply->rawHeader("Location"))));
 

@@ -75,6 +75,8 @@ struct HttpResponse {
     Result result = Result::ConnectionError;
     /// 0 without a complete response.
     int status = 0;
+    /// The status of a response whose body was then cut off, so the server did take the request; 0 otherwise.
+    int statusBeforeCut = 0;
     HttpHeaders headers;
     QByteArray body;
     /// Such as "HTTP 401 Unauthorized". Holds nothing of the address or of the server's own words, so it is safe to

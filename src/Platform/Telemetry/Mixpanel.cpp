@@ -12,6 +12,8 @@ namespace Velmora {
 namespace {
 
 constexpr size_t BatchSize = 50;
+// The service takes events up to five days old, and recognises one sent twice by its "$insert_id".
+constexpr qint64 MaxAgeSeconds = 5 * 24 * 3600 - 3600;
 constexpr auto UrlSetting = "mixpanelUrl";
 constexpr auto DeviceIdKey = "mixpanel.device_id";
 
@@ -43,7 +45,7 @@ Mixpanel& Mixpanel::Instance()
 }
 
 Mixpanel::Mixpanel()
-    : m_outbox(BatchSize, Pack)
+    : m_outbox(BatchSize, Pack, {"mixpanel-outbox.json", MaxAgeSeconds, true})
 {
 }
 

@@ -1,4 +1,5 @@
 #include "Platform/Device/Files.h"
+#include "Platform/Device/Folders.h"
 #include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Analytics.h"
 #include "Platform/Telemetry/CrashReportClient.h"
@@ -69,6 +70,81 @@ TEST_F(TelemetryTest, ACrashReportCarriesAttributesBreadcrumbsAndAttachments)
     EXPECT_EQ(reports[0].arguments["annotations"]["breadcrumbs"].Size(), 1);
     EXPECT_TRUE(
         reports[1].http.body.contains("name=\"attachment_log.txt\"; filename=\"log.txt\"\r\n\r\nlast lines\r\n"));
+}
+
+/// Posts its batches to the backend's analytics sink, as {"events": [...]}.
+Outbox::Packer PackForTheSink(const LocalBackend::Server& backend)
+{
+    return [origin = backend.Origin()](const Value&, const ValueList& items) {
+        return HttpRequest::PostJson(QUrl(origin + "/analytics/mp/collect"), {{"events", items}});
+    };
+}
+
+TEST_F(TelemetryTest, WhatIsQueuedOfflineIsKeptOwnerOnlyAndSentAtTheNextStart)
+{
+    const Outbox::Storage storage{"test-outbox.json", 3600, false};
+    const QString path = Device::PersistentDataPath() + "/test-outbox.json";
+    Backend().Stop();
+    {
+        Outbox outbox(25, PackForTheSink(Backend()), storage);
+        for (int index = 0; index < 3; ++index)
+            outbox.Add({{"name", "offline"}, {"params", {{"index", index}}}});
+        Advance(Outbox::DelaySeconds * 2);
+    }
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+
+    Backend().Resume();
+    {
+        Outbox outbox(25, PackForTheSink(Backend()), storage);
+        Advance(Outbox::DelaySeconds * 2);
+        EXPECT_EQ(outbox.Size(), 0);
+    }
+    const ValueList events = Backend().Events();
+    ASSERT_EQ(events.size(), 3);
+    EXPECT_EQ(events[2]["params"]["index"], Value(2));
+    Frame();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TelemetryTest, TheKeptQueueIsBoundedInAgeAndNumber)
+{
+    const Outbox::Storage storage{"test-outbox.json", 3600, false};
+    Backend().Stop();
+    {
+        Outbox outbox(25, PackForTheSink(Backend()), storage);
+        outbox.Add({{"name", "old"}});
+        Frame();
+        Skip(2 * 3600);
+        for (size_t index = 0; index < Outbox::MaxEntries + 5; ++index)
+            outbox.Add({{"name", "new"}});
+        EXPECT_EQ(outbox.Size(), Outbox::MaxEntries);
+        Frame();
+    }
+    Outbox outbox(25, PackForTheSink(Backend()), storage);
+    EXPECT_EQ(outbox.Size(), Outbox::MaxEntries - 1);
+
+    // A damaged file is dropped, not sent.
+    Files::Write(Device::PersistentDataPath() + "/test-outbox.json", "[{\"item\": ");
+    EXPECT_EQ(Outbox(25, PackForTheSink(Backend()), storage).Size(), 0);
+}
+
+TEST_F(TelemetryTest, ABatchWhoseReplyWasCutIsCountedOnce)
+{
+    Backend().AddFault({"analytics", LocalBackend::FaultMode::Cut, 1});
+    Backend().AddFault({"mixpanel", LocalBackend::FaultMode::Cut, 1});
+    Analytics::Instance().LogEvent("opened");
+    Mixpanel::Instance().SetToken("token");
+    Mixpanel::Instance().Track("opened");
+    Advance(Outbox::DelaySeconds * 4);
+
+    // The first destination cannot tell a repeat; the second recognises it by the id that each event carries.
+    EXPECT_EQ(Backend().Requests("analytics").size(), 1);
+    const ValueList sent = Backend().Events("mixpanel");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_FALSE(sent[0]["params"]["$insert_id"].AsString().isEmpty());
+    EXPECT_EQ(sent[0]["params"]["$insert_id"], sent[1]["params"]["$insert_id"]);
 }
 
 TEST_F(TelemetryTest, NothingIsSentWithoutTheKeys)
