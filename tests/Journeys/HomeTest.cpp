@@ -2,6 +2,7 @@
 #include "Common/Manager/EventManager.h"
 #include "Platform/Async/FrameLoop.h"
 #include "Platform/Device/Preferences.h"
+#include "Platform/Environment/Environment.h"
 #include "Platform/Scene/Scrolling/ScrollView.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
@@ -158,14 +159,29 @@ TEST_F(HomeTest, AnAccountWithoutKidsGetsTheNoticeAlone)
 
 TEST_F(HomeTest, AMovedCentreGetsTheUpgradeNoticeOnceAndNoCheckIn)
 {
+    const QString store = "https://store.example.com/velmora-member";
+    Value settings = Backend().EnvironmentSettings();
+    settings.Set("memberApp", {{"androidUrl", store}});
+    Environment::Set(settings);
     SignInAs("glofox@example.com");
     Tap("Get Velmora Member");
-    EXPECT_EQ(host.openedLinks.size(), 1);
+    ASSERT_EQ(host.openedLinks.size(), 1);
+    EXPECT_EQ(host.openedLinks.first(), store);
     Tap("Close");
     ASSERT_TRUE(SeesNo("We have a new platform"));
     Reload();
     EXPECT_FALSE(Cards().contains("CheckIn"));
     EXPECT_FALSE(Shows("We have a new platform"));
+}
+
+TEST_F(HomeTest, WithoutAStoreLinkTheUpgradeNoticeOffersNoDownload)
+{
+    SignInAs("glofox@example.com");
+    ASSERT_TRUE(Sees("We have a new platform"));
+    EXPECT_FALSE(Shows("Get Velmora Member"));
+    Tap("Close");
+    EXPECT_TRUE(SeesNo("We have a new platform"));
+    EXPECT_TRUE(host.openedLinks.isEmpty());
 }
 
 TEST_F(HomeTest, CardsReportThemselvesAndLeadOn)

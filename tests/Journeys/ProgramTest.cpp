@@ -16,6 +16,8 @@
 
 #include <random>
 
+#include <sys/stat.h>
+
 namespace Velmora::Testing {
 namespace {
 
@@ -65,10 +67,17 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
 {
     const QString malformed = HomePath() + "/malformed.json";
     Files::Write(malformed, "{");
+    const QString bare = HomePath() + "/bare.json";
+    Files::Write(bare, R"({"environment": "Local"})");
+    // A pipe that nobody writes to would hold up the start for ever.
+    const QString pipe = HomePath() + "/pipe.json";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const std::tuple<QStringList, int, QString> cases[] = {
         {{"--version"}, 0, "velmora-parent " + QCoreApplication::applicationVersion()},
         {{"--environment", HomePath() + "/missing.json"}, 1, "missing.json"},
         {{"--environment", malformed}, 1, "malformed.json"},
+        {{"--environment", bare}, 1, R"(bare.json: "firebase.apiKey" is missing)"},
+        {{"--environment", pipe}, 1, "pipe.json: it is not a regular file"},
     };
     for (const auto& [arguments, status, text] : cases) {
         QProcess process;
