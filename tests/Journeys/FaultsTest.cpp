@@ -449,8 +449,11 @@ std::vector<SessionFault> SessionFaults(bool atLaunch)
         steps.insert(steps.end(), {{"Account", "account"}, {"Gateway", "gateway"}});
     std::vector<SessionFault> faults;
     for (const auto& [name, request] : steps) {
-        for (const auto& [modeName, mode] : {std::pair("Drop", Drop), {"Http500", Http500}, {"Garbage", Garbage},
-                                             {"Cut", Cut}, {"Unauthenticated", Unauthenticated}}) {
+        for (const auto& [modeName, mode] : {std::pair("Drop", Drop),
+                                             {"Http500", Http500},
+                                             {"Garbage", Garbage},
+                                             {"Cut", Cut},
+                                             {"Unauthenticated", Unauthenticated}}) {
             // A 401 from the gateway, for a token that was sent, is a refusal; from the token service it is not.
             if (mode != Unauthenticated || request == std::string("token"))
                 faults.push_back({std::string(name) + modeName, request, mode});

@@ -44,6 +44,14 @@ TEST_F(SignInScreenshots, Splash)
     Screenshot("splash-failed", 62);
 }
 
+TEST_F(SignInScreenshots, SplashWithoutTheServer)
+{
+    KeepSignIn("parent@example.com");
+    Backend().AddFault({"token", FaultMode::Drop, 1});
+    StartApp();
+    Screenshot("splash-unreachable", 4);
+}
+
 TEST_F(SignInScreenshots, UpdateNotice)
 {
     Backend().SetRemoteConfig("QevVersionInfo", {{"CurrentVersion", {{"Android", "99.0"}}}});

@@ -40,7 +40,7 @@ public:
 
     /// Loads the account and its kids into `DataManager`; false when that failed or the user has changed meanwhile.
     Task<bool> LoadProfileInfoAsync();
-    /// A profile load is under way; the gateway leaves it to tell the parent about a failure.
+    /// The profile load of a sign-in is under way; the gateway leaves it to tell the parent about a failure.
     bool IsLoadingProfile() const { return m_loadingProfile; }
     /// The signed-in parent's profile could not be loaded for want of a connection or of a working backend. The
     /// sign-in is kept, and `RetryProfileLoad` tries again.

@@ -84,7 +84,12 @@ Task<> NetworkManager::CompleteSignIn()
 {
     m_profileUnreachable = false;
     const auto user = CurrentUser();
-    const ProfileLoad load = co_await LoadProfile();
+    ProfileLoad load = ProfileLoad::Failed;
+    {
+        m_loadingProfile = true;
+        const auto loaded = qScopeGuard(Guarded(this, [this] { m_loadingProfile = false; }));
+        load = co_await LoadProfile();
+    }
     if (CurrentUser() != user)
         co_return;
 
@@ -134,8 +139,6 @@ Task<NetworkManager::ProfileLoad> NetworkManager::LoadProfile()
     if (!user || !DataManager::Instance())
         co_return ProfileLoad::Failed;
 
-    m_loadingProfile = true;
-    const auto loaded = qScopeGuard(Guarded(this, [this] { m_loadingProfile = false; }));
     CrashAttributes::SetUser(user->UserId(), user->Email());
     const auto account = co_await ProfileLoader::LoadAccount(user->UserId());
     if (CurrentUser() != user)

@@ -28,8 +28,9 @@ TEST_F(EnvironmentTest, RefusesAnUnusableFileInOneLineThatNamesIt)
 {
     const QString path = HomePath() + "/environment.json";
     const auto refusal = [&](const char* problem) {
-        return testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-            testing::HasSubstr("environment.json"), testing::HasSubstr(problem), testing::Not(testing::HasSubstr("\n"))));
+        return testing::ThrowsMessage<std::runtime_error>(testing::AllOf(testing::HasSubstr("environment.json"),
+                                                                         testing::HasSubstr(problem),
+                                                                         testing::Not(testing::HasSubstr("\n"))));
     };
     EXPECT_THAT([&] { Environment::Load(path); }, refusal("no such file"));
     for (const char* content : {"{\n\"environment\": ", "[]", R"({"environment": "Staging"})"}) {
