@@ -123,6 +123,9 @@ Task<std::optional<QString>> GetAuthToken()
     } catch (const Firebase::FirebaseException& failure) {
         Log::Error(QString("TokenAsync encountered an error: ") + failure.what());
         throw;
+    } catch (const std::exception& failure) {
+        Log::Error(QString("TokenAsync encountered an error: ") + failure.what());
+        throw Firebase::FirebaseException(Firebase::ErrorCode::Internal, failure.what());
     }
     // An empty bearer token would be taken for a refused sign-in.
     if (!token || token->isEmpty()) {

@@ -1,4 +1,5 @@
 #include "Common/Manager/DialogManager.h"
+#include "Common/Manager/FirebaseAccess.h"
 #include "Common/Manager/FlamelinkManager.h"
 #include "Common/Manager/UserAliasManager.h"
 #include "Common/Model/People/Child.h"
@@ -131,14 +132,23 @@ TEST_F(BackendCallsTest, TheGatewayRepeatsOnlyRepliesWithoutData)
     EXPECT_TRUE(Network().CurrentUser());
 }
 
-TEST_F(BackendCallsTest, TheGatewayGetsAnEmptyTokenOrNoRequestAtAll)
+TEST_F(BackendCallsTest, WithoutATokenTheGatewayGetsNoRequestAtAll)
 {
-    Backend().AddFault({"token", FaultMode::Http500});
+    Backend().AddFault({"token", FaultMode::Http500, 1});
     Script("/gateway", R"({"data": {}})");
     Skip(2 * 3600);
-    EXPECT_TRUE(AskGateway());
+    const auto failed = AskGateway();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->Unreachable);
+    EXPECT_EQ(failed->Errors, QStringList{Common::Manager::FirebaseAccess::ConnectivityMessage});
     EXPECT_TRUE(Logged("TokenAsync encountered an error: "));
-    EXPECT_EQ(Backend().Requests("scripted").last().http.headers.Get("Authorization").trimmed(), "Bearer");
+    EXPECT_TRUE(Backend().Requests("scripted").isEmpty());
+    EXPECT_TRUE(Network().CurrentUser());
+
+    // The next request renews the token and carries it.
+    EXPECT_TRUE(AskGateway()->Data);
+    ASSERT_EQ(Backend().Requests("scripted").size(), 1);
+    EXPECT_GT(Backend().Requests("scripted").last().http.headers.Get("Authorization").size(), 20);
 
     Network().SignOut();
     EXPECT_FALSE(AskGateway());
