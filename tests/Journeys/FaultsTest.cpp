@@ -550,15 +550,31 @@ using SessionRefusalTest = FaultFixture;
 
 TEST_F(SessionRefusalTest, ARefusedRenewalStillSignsOutAndSendsNothing)
 {
-    SignInAs();
-    Backend().State().Update("users", "parent", {{"disabled", true}});
-    Skip(2 * 3600);
-    Backend().ClearRequests();
-    QEV::Util::StateUtils::TrySwitchStateFromScreenName(ScreenName::Roadmap, "test");
-    ASSERT_TRUE(Sees("Authentication invalid. Please sign back in."));
-    EXPECT_FALSE(NetworkManager::Instance()->CurrentUser());
-    EXPECT_FALSE(Await(Secrets::Read(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId")))));
-    EXPECT_TRUE(Backend().Requests("gateway").isEmpty());
+    const auto secret = [this] {
+        return Await(Secrets::Read(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId"))));
+    };
+    for (const bool atLaunch : {true, false}) {
+        SCOPED_TRACE(atLaunch);
+        CloseStage();
+        Backend().State().Update("users", "parent", {{"disabled", false}});
+        if (atLaunch) {
+            KeepSignIn("parent@example.com");
+            Backend().State().Update("users", "parent", {{"disabled", true}});
+            Backend().ClearRequests();
+            Launch();
+        } else {
+            SignInAs();
+            Backend().State().Update("users", "parent", {{"disabled", true}});
+            Skip(2 * 3600);
+            Backend().ClearRequests();
+            QEV::Util::StateUtils::TrySwitchStateFromScreenName(ScreenName::Roadmap, "test");
+        }
+        ASSERT_TRUE(Sees("Authentication invalid. Please sign back in."));
+        EXPECT_FALSE(Shows("Try again"));
+        EXPECT_FALSE(NetworkManager::Instance()->CurrentUser());
+        EXPECT_FALSE(secret());
+        EXPECT_TRUE(Backend().Requests("gateway").isEmpty());
+    }
 }
 
 std::vector<Operation> Changes()
