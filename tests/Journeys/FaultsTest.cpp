@@ -189,6 +189,12 @@ protected:
         Backend().AddFault({request, mode, LocalBackend::Fault::Always, 1});
     }
 
+    /// What the device holds to restore the sign-in at the next start.
+    std::optional<QString> KeptSignIn()
+    {
+        return Await(Secrets::Read(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId"))));
+    }
+
     void Open(ScreenName screen)
     {
         QEV::Util::StateUtils::TrySwitchStateFromScreenName(screen, "test");
@@ -481,7 +487,7 @@ protected:
     void ExpectSignInKept()
     {
         EXPECT_TRUE(NetworkManager::Instance()->CurrentUser());
-        const auto kept = Await(Secrets::Read(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId"))));
+        const auto kept = KeptSignIn();
         EXPECT_TRUE(kept && kept->contains("refreshToken"));
         EXPECT_FALSE(Shows("Authentication invalid") || Shows("Failed to load existing profile"))
             << VisibleTexts().join(" | ");
@@ -550,9 +556,6 @@ using SessionRefusalTest = FaultFixture;
 
 TEST_F(SessionRefusalTest, ARefusedRenewalStillSignsOutAndSendsNothing)
 {
-    const auto secret = [this] {
-        return Await(Secrets::Read(Firebase::Auth::SecretKey(Environment::Text("firebase.projectId"))));
-    };
     for (const bool atLaunch : {true, false}) {
         SCOPED_TRACE(atLaunch);
         CloseStage();
@@ -572,7 +575,7 @@ TEST_F(SessionRefusalTest, ARefusedRenewalStillSignsOutAndSendsNothing)
         ASSERT_TRUE(Sees("Authentication invalid. Please sign back in."));
         EXPECT_FALSE(Shows("Try again"));
         EXPECT_FALSE(NetworkManager::Instance()->CurrentUser());
-        EXPECT_FALSE(secret());
+        EXPECT_FALSE(KeptSignIn());
         EXPECT_TRUE(Backend().Requests("gateway").isEmpty());
     }
 }
