@@ -10,11 +10,15 @@ namespace Velmora {
 
 /// Lists and maps nested deeper than this are refused, in JSON and in YAML.
 inline constexpr int MaxDocumentDepth = 128;
+/// Far beyond any reply or stored file; a longer text, or one of more values, is refused and logged.
+inline constexpr qsizetype MaxJsonBytes = 64 * 1024 * 1024;
+inline constexpr qsizetype MaxJsonValues = 4'000'000;
 
 enum class JsonLayout { Compact, Indented };
 
 /// Takes a QString, UTF-8 bytes or a literal. Throws DataError for anything but one whole JSON value; the message
-/// gives the position and never quotes the text. An integer beyond 64 bits is read as a double.
+/// gives the position and never quotes the text. An integer beyond 64 bits is read as a double. A key given twice
+/// keeps its first place and its last value. The time taken grows in step with the text.
 Value ParseJson(QAnyStringView text);
 std::optional<Value> TryParseJson(QAnyStringView text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,9 @@
 
 namespace Velmora {
 
-/// A small map from text to T that keeps its keys in the order they were first set; copies are cheap.
-/// Walk it with `for (const auto& [key, value] : map)`.
+/// A map from text to T that keeps its keys in the order they were first set; copies are cheap.
+/// Walk it with `for (const auto& [key, value] : map)`. A small map is searched in order; a large one, as a reply
+/// of many thousand keys may be, keeps an index beside its entries, so that filling it stays linear.
 template <typename T>
 class OrderedMap {
 public:
@@ -56,10 +58,15 @@ public:
     /// A key that is already there keeps its place.
     void Set(QString key, T value)
     {
-        if (const qsizetype index = IndexOf(key); index >= 0)
+        if (const qsizetype index = IndexOf(key); index >= 0) {
             m_entries[index].value = std::move(value);
-        else
-            m_entries.append(Entry{std::move(key), std::move(value)});
+            return;
+        }
+        if (!m_index.isEmpty())
+            m_index.insert(key, m_entries.size());
+        m_entries.append(Entry{std::move(key), std::move(value)});
+        if (m_index.isEmpty() && m_entries.size() > IndexFrom)
+            Reindex();
     }
 
     /// Sets every entry of `other`.
@@ -72,9 +79,13 @@ public:
     bool Remove(QAnyStringView key)
     {
         const qsizetype index = IndexOf(key);
-        if (index >= 0)
-            m_entries.removeAt(index);
-        return index >= 0;
+        if (index < 0)
+            return false;
+        m_entries.removeAt(index);
+        m_index.clear();
+        if (m_entries.size() > IndexFrom)
+            Reindex();
+        return true;
     }
 
     const Entry* begin() const { return m_entries.constData(); }
@@ -92,8 +103,21 @@ public:
     }
 
 private:
+    /// Up to this many entries a search in order is quicker than hashing the key.
+    static constexpr qsizetype IndexFrom = 16;
+
+    void Reindex()
+    {
+        m_index.clear();
+        m_index.reserve(m_entries.size());
+        for (qsizetype index = 0; index < m_entries.size(); ++index)
+            m_index.insert(m_entries.at(index).key, index);
+    }
+
     qsizetype IndexOf(QAnyStringView key) const
     {
+        if (!m_index.isEmpty())
+            return m_index.value(key.toString(), -1);
         for (qsizetype index = 0; index < m_entries.size(); ++index) {
             if (QAnyStringView(m_entries.at(index).key) == key)
                 return index;
@@ -102,6 +126,8 @@ private:
     }
 
     QList<Entry> m_entries;
+    /// Empty while the map is small; else the place of every key in `m_entries`.
+    QHash<QString, qsizetype> m_index;
 };
 
 } // namespace Velmora

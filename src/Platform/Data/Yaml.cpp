@@ -1,5 +1,6 @@
 #include "Platform/Data/Yaml.h"
 
+#include "Platform/Core/Log.h"
 #include "Platform/Data/Json.h"
 
 #include <yaml-cpp/yaml.h>
@@ -7,13 +8,21 @@
 namespace Velmora {
 namespace {
 
-/// Aliases let a few lines stand for an endless or an enormous tree.
+/// Aliases let a few lines stand for an endless or an enormous tree. The documents read are release notes and
+/// shop links, a few kilobytes each.
 constexpr int MaxNodes = 200'000;
+constexpr qsizetype MaxBytes = 4 * 1024 * 1024;
 
 Value FromNode(const YAML::Node& node, int depth, int& nodes)
 {
-    if (depth > MaxDocumentDepth || ++nodes > MaxNodes)
-        throw DataError("The YAML document is too large or nested too deeply");
+    if (depth > MaxDocumentDepth) {
+        Log::Warning(QString("Refused a YAML document nested deeper than %1 levels").arg(MaxDocumentDepth));
+        throw DataError("The YAML document is nested too deeply");
+    }
+    if (++nodes > MaxNodes) {
+        Log::Warning(QString("Refused a YAML document of more than %1 nodes").arg(MaxNodes));
+        throw DataError("The YAML document is too large");
+    }
 
     if (node.IsMap()) {
         ValueMap map;
@@ -55,9 +64,14 @@ void Emit(YAML::Emitter& out, const Value& value)
 
 Value ParseYaml(QAnyStringView text)
 {
+    const std::string utf8 = text.toString().toStdString();
+    if (qsizetype(utf8.size()) > MaxBytes) {
+        Log::Warning(QString("Refused a YAML text of %1 bytes, over the limit of %2").arg(utf8.size()).arg(MaxBytes));
+        throw DataError("The YAML text is too long");
+    }
     try {
         int nodes = 0;
-        return FromNode(YAML::Load(text.toString().toStdString()), 0, nodes);
+        return FromNode(YAML::Load(utf8), 0, nodes);
     } catch (const YAML::Exception& error) {
         throw DataError(QString("The text is not valid YAML: %1").arg(error.what()));
     }

@@ -1,9 +1,20 @@
 #include "Platform/Data/Json.h"
 #include "Platform/Data/Yaml.h"
+#include "Support/Growth.h"
 
 #include <gtest/gtest.h>
 
 using namespace Velmora;
+using Velmora::Testing::CostPerUnitGrowth;
+
+namespace {
+
+QByteArray Nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+} // namespace
 
 TEST(Value, IsBuiltFromBracesAndReadWithFallbacks)
 {
@@ -49,6 +60,64 @@ TEST(Json, RefusesBrokenTextWithoutQuotingIt)
     } catch (const DataError& error) {
         EXPECT_FALSE(QString(error.what()).contains("secret"));
     }
+}
+
+TEST(Json, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue)
+{
+    QByteArray text = R"({"a":1,"b":2,"a":3)";
+    for (int key = 0; key < 100; ++key)
+        text += QString(R"(,"k%1":%1)").arg(key).toUtf8();
+    text += R"(,"b":4})";
+    const Value value = ParseJson(text);
+
+    EXPECT_EQ(value.Size(), 102);
+    EXPECT_EQ(value.AsMap().Keys().mid(0, 3), QStringList({"a", "b", "k0"}));
+    EXPECT_EQ(value["a"].AsInt(), 3);
+    EXPECT_EQ(value["b"].AsInt(), 4);
+    EXPECT_EQ(value["k99"].AsInt(), 99);
+}
+
+TEST(Json, TakesTheDeepestNestingAllowedAndNoDeeper)
+{
+    EXPECT_TRUE(TryParseJson(Nested(MaxDocumentDepth)));
+    EXPECT_FALSE(TryParseJson(Nested(MaxDocumentDepth + 1)));
+    EXPECT_FALSE(TryParseJson(QByteArray(MaxJsonBytes + 1, ' ')));
+}
+
+// A reply of many keys, as a hostile server may send, must not cost more per key than a small one.
+TEST(Json, ReadingAndWritingGrowInStepWithTheKeys)
+{
+    const auto reply = [](int keys) {
+        Value map = ValueMap();
+        for (int key = 0; key < keys; ++key)
+            map.Set(QString("key-%1").arg(key), key);
+        return ToJson(Value{{"data", map}});
+    };
+    const QByteArray small = reply(5'000), large = reply(40'000);
+    const double growth = CostPerUnitGrowth(
+        [&](int keys) {
+            const Value value = ParseJson(keys == 5'000 ? small : large);
+            EXPECT_EQ(value["data"].Size(), keys);
+            EXPECT_EQ(value["data"][QString("key-%1").arg(keys - 1)].AsInt(), keys - 1);
+            EXPECT_EQ(ToJson(value).size(), keys == 5'000 ? small.size() : large.size());
+        },
+        5'000, 40'000);
+    // A search per key would make each key of the large reply about eight times dearer.
+    EXPECT_LT(growth, 3) << growth;
+}
+
+TEST(Yaml, ReadingGrowsInStepWithTheKeys)
+{
+    const auto document = [](int keys) {
+        QString text;
+        for (int key = 0; key < keys; ++key)
+            text += QString("key-%1: %1\n").arg(key);
+        return text;
+    };
+    const QString small = document(2'000), large = document(16'000);
+    const double growth = CostPerUnitGrowth(
+        [&](int keys) { EXPECT_EQ(ParseYaml(keys == 2'000 ? small : large).Size(), keys); }, 2'000, 16'000);
+    EXPECT_LT(growth, 3) << growth;
 }
 
 TEST(Yaml, ReadsScalarsAsTextsInOrderAndWritesThemBack)
