@@ -1,6 +1,7 @@
 #include "Platform/Scene/Text/Labels.h"
 
 #include "Platform/Core/Format.h"
+#include "Support/Growth.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedServer.h"
 
@@ -35,6 +36,24 @@ TEST_F(LabelsTest, AnImageTagFetchesNothing)
     Advance(0.5);
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(FindAll(tag).size(), 2);
+}
+
+// Server texts may open tags without ever closing them; each must cost the same however many came before it.
+TEST_F(LabelsTest, TagsLeftOpenCostNoMoreEachTheMoreThereAre)
+{
+    for (const char* unit : {"<b>x", "<i><u>x", "<color=#102030>x", "<indent=1>x", "x</b>"}) {
+        const double growth = CostPerUnitGrowth(
+            [&](int units) {
+                const QString tagged = QString(unit).repeated(units);
+                EXPECT_EQ(Labels::ToPlainText(tagged).count('x'), units);
+                EXPECT_FALSE(Labels::ToRichText(tagged, 15).isEmpty());
+            },
+            1'000, 8'000);
+        EXPECT_LT(growth, 3) << unit << " " << growth;
+    }
+    const QString endless = QString("<b>x").repeated(100'000);
+    EXPECT_LT(Labels::ToPlainText(endless).size(), endless.size());
+    EXPECT_TRUE(Logged("was cut"));
 }
 
 } // namespace Velmora::Testing

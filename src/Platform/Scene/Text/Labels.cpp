@@ -1,11 +1,14 @@
 #include "Platform/Scene/Text/Labels.h"
 
+#include "Platform/Core/Log.h"
+
 #include <QColor>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace Velmora {
@@ -13,6 +16,8 @@ namespace {
 
 constexpr auto EscapedBracket = "<noparse><</noparse>";
 constexpr qreal MaxIndentEm = 10;
+/// Longer than any text that the app or its servers show in one label; the rest is left out.
+constexpr qsizetype MaxTaggedLength = 200'000;
 
 QString FindGlyph(const QString& name)
 {
@@ -25,14 +30,19 @@ QString FindGlyph(const QString& name)
 }
 
 /// Reads tagged text once and keeps both of its renderings. Each run of text carries its whole style, so tags that
-/// are unbalanced or span lines cannot break the document.
+/// are unbalanced or span lines cannot break the document. The work grows in step with the text, however many tags
+/// are left open.
 class Converter {
 public:
-    Converter(const QString& tagged, qreal emPixels)
+    Converter(QString tagged, qreal emPixels)
         : m_emPixels(emPixels)
     {
         static const QRegularExpression token(
             R"(<noparse><</noparse>|\r?\n|<(?<close>/?)(?<name>[a-zA-Z-]+)(?:=(?<value>[^<>\n]*))? ?/?>)");
+        if (tagged.size() > MaxTaggedLength) {
+            Log::Warning(QString("A label's text of %1 characters was cut to %2").arg(tagged.size()).arg(MaxTaggedLength));
+            tagged.truncate(MaxTaggedLength);
+        }
         qsizetype position = 0;
         for (const auto& match : token.globalMatch(tagged)) {
             AddText(tagged.mid(position, match.capturedStart() - position));
@@ -63,8 +73,8 @@ private:
 
     bool Open(const QString& name, const QString& value)
     {
-        if (IsStyle(name))
-            m_styles.append(name);
+        if (const auto style = StyleIndex(name))
+            ++m_styleDepth[*style];
         else if (name == "color")
             return OpenColor(value);
         else if (name == "margin-left")
@@ -80,8 +90,8 @@ private:
 
     bool Close(const QString& name)
     {
-        if (IsStyle(name))
-            m_styles.removeOne(name);
+        if (const auto style = StyleIndex(name))
+            m_styleDepth[*style] = std::max(0, m_styleDepth[*style] - 1);
         else if (name == "color")
             m_colors.resize(std::max<qsizetype>(0, m_colors.size() - 1));
         else
@@ -101,7 +111,10 @@ private:
 
     void StartIndent(int pixels)
     {
-        m_marker = m_marker.value_or(QString()) + std::exchange(m_line, {});
+        // Appended in place: a line of many indents must not copy the marker for each.
+        if (!m_marker)
+            m_marker.emplace();
+        *m_marker += std::exchange(m_line, {});
         m_indent = pixels;
         m_plain += ' ';
     }
@@ -121,9 +134,9 @@ private:
             return;
         m_plain += text;
         QString run = text.toHtmlEscaped();
-        for (const char* style : Styles) {
-            if (m_styles.contains(style))
-                run = QString("<%1>%2</%1>").arg(style, run);
+        for (size_t style = 0; style < std::size(Styles); ++style) {
+            if (m_styleDepth[style] > 0)
+                run = QString("<%1>%2</%1>").arg(Styles[style], run);
         }
         m_line += m_colors.isEmpty() ? run : QString(R"(<span style="color:%1">%2</span>)").arg(m_colors.last(), run);
     }
@@ -150,9 +163,10 @@ private:
         return qRound(qBound(0.0, length.remove("em").toDouble(), MaxIndentEm) * m_emPixels);
     }
 
-    static bool IsStyle(const QString& name)
+    static std::optional<size_t> StyleIndex(const QString& name)
     {
-        return std::ranges::any_of(Styles, [&](const char* style) { return name == style; });
+        const auto* style = std::ranges::find_if(Styles, [&](const char* known) { return name == known; });
+        return style == std::end(Styles) ? std::nullopt : std::optional(size_t(style - std::begin(Styles)));
     }
 
     static constexpr const char* Styles[] = {"b", "i", "u", "s"};
@@ -162,7 +176,8 @@ private:
     QString m_plain;
     QString m_line;
     std::optional<QString> m_marker;
-    QStringList m_styles;
+    /// How many of each style are open; a count, where a list of the open tags would be searched at every run.
+    std::array<int, std::size(Styles)> m_styleDepth{};
     QStringList m_colors;
     int m_margin = 0;
     int m_indent = 0;
