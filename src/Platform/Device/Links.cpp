@@ -14,12 +14,33 @@ bool IsAdmitted(const QUrl& url)
            && (appSchemes.contains(url.scheme()) || (webSchemes.contains(url.scheme()) && !url.host().isEmpty()));
 }
 
+/// A mail link may name its recipients, subject and body. Anything more (an attachment, copies to others, headers of
+/// the mail's own) would let a link send what the user did not write, or to whom the user does not see.
+QUrl WithOnlyRecipientSubjectAndBody(QUrl url)
+{
+    if (url.scheme() != "mailto" || !url.hasQuery())
+        return url;
+    const QStringList fields = url.query(QUrl::FullyEncoded).split('&');
+    QStringList kept;
+    for (const QString& field : fields) {
+        const QString name = QUrl::fromPercentEncoding(field.section('=', 0, 0).toUtf8()).trimmed().toLower();
+        if (field.isEmpty() || name == "subject" || name == "body")
+            kept << field;
+    }
+    if (kept.size() != fields.size()) {
+        Log::Warning("[Links] Left out the fields of a mail link other than its subject and body");
+        url.setQuery(kept.join('&'), QUrl::StrictMode);
+    }
+    return url;
+}
+
 } // namespace
 
 bool OpenUrl(const QString& link)
 {
     const QString text = link.trimmed();
-    const QUrl url(text.startsWith("www.", Qt::CaseInsensitive) ? "https://" + text : text);
+    const QUrl url = WithOnlyRecipientSubjectAndBody(
+        QUrl(text.startsWith("www.", Qt::CaseInsensitive) ? "https://" + text : text));
     if (IsAdmitted(url) && Host::Current().OpenUrl(url))
         return true;
     Log::Warning("[Links] Did not open '"

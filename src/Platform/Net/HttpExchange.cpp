@@ -4,6 +4,7 @@
 #include "Platform/Async/Waits.h"
 #include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/Files.h"
 #include "Platform/Net/Http.h"
 
 #include <QNetworkAccessManager>
@@ -103,6 +104,21 @@ auto Origin(const QUrl& url)
     return std::tuple(url.scheme(), url.host(), url.port(url.scheme() == "https" ? 443 : 80));
 }
 
+/// Only these go on to another origin. Any other field may be a credential (a bearer token, an API key, a cookie, a
+/// signature), and a server that names its own keys is not to be trusted to tell which.
+HttpHeaders WithoutCredentials(const HttpHeaders& headers)
+{
+    static const QByteArrayList harmless{"accept",          "accept-encoding", "accept-language", "cache-control",
+                                         "content-type",    "if-match",        "if-modified-since",
+                                         "if-none-match",   "range",           "user-agent"};
+    HttpHeaders kept;
+    for (const auto& [name, value] : headers.Fields()) {
+        if (harmless.contains(name.toLower()))
+            kept.Set(name, value);
+    }
+    return kept;
+}
+
 } // namespace
 
 HttpExchange::HttpExchange(QNetworkAccessManager* network, HttpRequest request, QObject* parent)
@@ -162,7 +178,7 @@ void HttpExchange::Receive()
         m_body += bytes;
         return;
     }
-    const bool isOpen = m_file.isOpen() || m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const bool isOpen = m_file.isOpen() || Files::OpenForWriting(m_file, QIODevice::Unbuffered);
     if (!isOpen || m_file.write(bytes) != bytes.size())
         Fail(Result::FileError, m_file.errorString());
 }
@@ -202,7 +218,7 @@ void HttpExchange::Redirect(const QUrl& target)
     if (m_request.url.scheme() == "https" && target.scheme() != "https")
         return Fail(Result::ConnectionError, "The server redirected to an insecure address");
     if (Origin(target) != Origin(m_request.url))
-        m_request.headers.Remove("Authorization");
+        m_request.headers = WithoutCredentials(m_request.headers);
     m_request.url = target;
     DropReply();
     Send();

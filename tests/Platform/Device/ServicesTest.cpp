@@ -31,6 +31,12 @@ TEST_F(DeviceServices, OnlyWebMailAndStoreLinksOpen)
     EXPECT_THAT(host.openedLinks, testing::ElementsAre("https://example.com/a?b=1", "https://www.example.com",
                                                        "mailto:a%40b.c?subject=A%20B&", "market://details?id=x"));
     EXPECT_FALSE(Logged("secret"));
+
+    host.openedLinks.clear();
+    for (const char* link : {"mailto:a@b.c?subject=S&attach=/etc/passwd&CC=x@y.z&body=B&%41ttach=~/.ssh/id_ed25519",
+                             "mailto:a@b.c?bcc=x@y.z&to=x@y.z&in-reply-to=x&subject=S&&body=B"})
+        EXPECT_TRUE(OpenUrl(link)) << link;
+    EXPECT_THAT(host.openedLinks, testing::ElementsAre("mailto:a@b.c?subject=S&body=B", "mailto:a@b.c?subject=S&&body=B"));
 }
 
 TEST_F(DeviceServices, PicturesAreSavedInTheirAlbumAndShared)

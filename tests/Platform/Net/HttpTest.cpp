@@ -67,10 +67,21 @@ TEST_F(HttpTest, CredentialsFollowARedirectOnlyWithinTheOrigin)
     other.reply.body = "there";
     server.reply = {"moved", {{"location", other.Url().toEncoded()}}, 302};
     HttpRequest request = HttpRequest::Get(server.Url());
-    request.headers.Set("Authorization", "Bearer secret");
+    const QByteArrayList credentials{"Authorization", "x-goog-api-key", "Cookie", "Proxy-Authorization",
+                                     "X-Firebase-AppCheck"};
+    for (const QByteArray& name : credentials)
+        request.headers.Set(name, "secret");
+    request.headers.Set("Accept", "application/json");
+    request.headers.Set("If-Modified-Since", "Tue, 16 Mar 2027 15:00:00 GMT");
 
     EXPECT_EQ(Send(request).body, "there");
-    EXPECT_FALSE(other.requests.at(0).headers.contains("authorization"));
+    for (const QByteArray& name : credentials) {
+        EXPECT_EQ(server.requests.at(0).headers[name.toLower()], "secret") << name.toStdString();
+        EXPECT_FALSE(other.requests.at(0).headers.contains(name.toLower())) << name.toStdString();
+    }
+    EXPECT_EQ(other.requests.at(0).headers["accept"], "application/json");
+    EXPECT_TRUE(other.requests.at(0).headers.contains("if-modified-since"));
+    request.headers.Set("Authorization", "Bearer secret");
 
     server.reply.headers["location"] = "/again";
     EXPECT_EQ(Send(request).error, "The server redirected too often");
