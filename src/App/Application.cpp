@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "Platform/Core/BuildInfo.h"
+#include "Platform/Device/Folders.h"
 #include "Platform/Device/System.h"
 #include "Platform/Scene/Templates.h"
 
@@ -41,6 +42,7 @@ Application::Application(QSize size)
 
 void Application::Launch()
 {
+    Device::MakeAppFoldersOwnerOnly();
     Instantiate("RootScene", Root());
 }
 

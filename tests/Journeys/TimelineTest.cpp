@@ -15,6 +15,7 @@
 #include "QEV/Util/Timeline/TimelineItems.h"
 #include "Support/AppTest.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 namespace Velmora::Testing {
@@ -105,8 +106,30 @@ TEST_F(TimelineTest, TheCacheFileHasItsFormatAndOutlastsFailedFetches)
     }
 }
 
+/// Every file and folder below `folder` that is open to others than the user, by path and mode.
+QStringList OpenToOthers(const QString& folder)
+{
+    QStringList open;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                        | QFile::ExeOther;
+    if (QFileInfo(folder).permissions() & others)
+        open << folder;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (!entry.isSymLink() && (entry.permissions() & others))
+            open << Format("{0} {1}", entry.filePath(), QString::number(int(entry.permissions()), 16));
+    }
+    return open;
+}
+
 TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
 {
+    // Written by an older version, which left its files readable by every user of the machine.
+    const QString old = Device::TemporaryCachePath() + "/cache/old";
+    Files::Write(old, "kept");
+    QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_FALSE(OpenToOthers(Device::TemporaryCachePath()).isEmpty());
     SignInAs();
     Tap("Timeline");
     ASSERT_TRUE(Sees("You received a Coach award for Perseverance!"));
@@ -135,6 +158,15 @@ TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
     ASSERT_TRUE(Sees("+4"));
     Tap("View all photos");
     EXPECT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
+
+    // The kids' photos, the cached timeline, remote config, the shared and the saved picture are the user's alone.
+    ASSERT_TRUE(QFile::exists(CacheFile()));
+    CloseStage();
+    for (const QString& folder :
+         {Device::TemporaryCachePath(), Device::PersistentDataPath(), Device::ConfigPath(), album}) {
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+        EXPECT_EQ(OpenToOthers(folder), QStringList()) << folder.toStdString();
+    }
 }
 
 TEST_F(TimelineTest, APullWhoseFetchFailsKeepsTheListAndItsFile)

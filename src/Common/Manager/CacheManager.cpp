@@ -61,7 +61,7 @@ QString CacheManager::CachePath()
     m_cachePath = m_pathType == CacheDataPathType::Temporary ? root : root + CacheSubDirectory;
     if (!QFileInfo(m_cachePath).isDir()) {
         Log::Error("Cache path no exist so creating");
-        QDir().mkpath(m_cachePath);
+        Files::MakeFolder(m_cachePath);
     }
     return m_cachePath;
 }

@@ -24,7 +24,7 @@ void CreateWhenMissing(const QString& folder)
     if (QFileInfo(folder).isDir())
         return;
     Log::Info("creating directory: " + folder);
-    QDir().mkpath(folder);
+    Files::MakeFolder(folder);
 }
 
 std::optional<QString> FirstUsable(std::initializer_list<QStringList> candidates)

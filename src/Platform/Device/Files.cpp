@@ -1,5 +1,7 @@
 #include "Platform/Device/Files.h"
 
+#include "Platform/Core/Log.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,6 +11,13 @@
 #include <filesystem>
 
 namespace Velmora::Files {
+
+namespace {
+
+constexpr QFile::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions OwnerFolder = OwnerFile | QFile::ExeOwner;
+
+} // namespace
 
 Error::Error(const QString& path, const QString& reason)
     : std::runtime_error((path + ": " + reason).toStdString())
@@ -26,15 +35,60 @@ QByteArray Read(const QString& path)
     return content;
 }
 
-void Write(const QString& path, const QByteArray& content, Access access)
+void Write(const QString& path, const QByteArray& content)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    MakeFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && (access == Access::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+    // The new file would take over the permissions of the one it replaces.
+    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(OwnerFile)
                          && file.write(content) == content.size() && file.commit();
     if (!written)
         throw Error(path, file.errorString());
+}
+
+bool MakeFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    const QString parent = folder.absolutePath();
+    return (parent == folder.absoluteFilePath() || MakeFolder(parent))
+           && (QDir().mkdir(folder.absoluteFilePath(), OwnerFolder) || QFileInfo(folder.absoluteFilePath()).isDir());
+}
+
+bool OpenForWriting(QFile& file, QIODevice::OpenMode mode)
+{
+    // A file that is there already keeps its permissions when opened.
+    return file.open(mode | QIODevice::WriteOnly, OwnerFile) && file.setPermissions(OwnerFile);
+}
+
+void MakeOwnerOnly(const QString& folder)
+{
+    std::error_code error;
+    const std::filesystem::path root = QFileInfo(folder).filesystemFilePath();
+    if (!std::filesystem::is_directory(root, error))
+        return;
+    using std::filesystem::perms;
+    const auto tighten = [&](const std::filesystem::path& path, perms wanted) {
+        std::error_code failure;
+        std::filesystem::permissions(path, wanted, std::filesystem::perm_options::replace, failure);
+        if (failure)
+            Log::Warning(QString("Could not make %1 the user's alone: %2")
+                             .arg(QString::fromStdString(path.string()), QString::fromStdString(failure.message())));
+    };
+    tighten(root, perms::owner_all);
+    // Links are left alone: what they point to may be anywhere.
+    for (auto entry = std::filesystem::recursive_directory_iterator(root, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_symlink(error))
+            continue;
+        if (entry->is_directory(error))
+            tighten(entry->path(), perms::owner_all);
+        else if (entry->is_regular_file(error))
+            tighten(entry->path(), perms::owner_read | perms::owner_write);
+    }
+    if (error)
+        Log::Warning(QString("Could not walk %1: %2").arg(folder, QString::fromStdString(error.message())));
 }
 
 void Replace(const QString& from, const QString& to)

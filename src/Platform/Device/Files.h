@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 
 #include <stdexcept>
 
-/// Whole-file operations that never leave half a file behind. They may be called from any thread.
+/// Whole-file operations that never leave half a file behind. They may be called from any thread. Every file and
+/// folder that they make is the user's alone (0600 and 0700): caches hold kids' photos and replies too.
 namespace Velmora::Files {
 
 class Error : public std::runtime_error {
@@ -14,13 +16,21 @@ public:
     Error(const QString& path, const QString& reason);
 };
 
-enum class Access { Default, OwnerOnly };
-
 /// Throws `Error` when the file is missing or unreadable.
 QByteArray Read(const QString& path);
 
 /// Replaces the file in one step, creating its folder. Throws `Error`, and the old file then stands.
-void Write(const QString& path, const QByteArray& content, Access access = Access::Default);
+void Write(const QString& path, const QByteArray& content);
+
+/// Makes the folder and its missing parents; false when that failed.
+bool MakeFolder(const QString& path);
+
+/// Opens a file for writing (truncating unless `mode` says otherwise); false on failure, as QFile::open.
+bool OpenForWriting(QFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
+
+/// Makes every file and folder below `folder`, and the folder itself, the user's alone, as files written before
+/// may not be. A missing folder is no error; the others are logged.
+void MakeOwnerOnly(const QString& folder);
 
 /// Moves `from` over `to` in one step. Throws `Error`.
 void Replace(const QString& from, const QString& to);

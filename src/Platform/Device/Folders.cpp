@@ -1,5 +1,7 @@
 #include "Platform/Device/Folders.h"
 
+#include "Platform/Device/Files.h"
+
 #include <QStandardPaths>
 
 namespace Velmora::Device {
@@ -22,6 +24,12 @@ QString ConfigPath()
 QString PicturesPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void MakeAppFoldersOwnerOnly()
+{
+    for (const QString& folder : {PersistentDataPath(), TemporaryCachePath(), ConfigPath()})
+        Files::MakeOwnerOnly(folder);
 }
 
 } // namespace Velmora::Device

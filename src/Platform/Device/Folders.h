@@ -12,4 +12,7 @@ QString TemporaryCachePath();
 QString ConfigPath();
 QString PicturesPath();
 
+/// Makes the app's own folders, and all in them, the user's alone; files that an older version wrote were not.
+void MakeAppFoldersOwnerOnly();
+
 } // namespace Velmora::Device

@@ -38,7 +38,7 @@ public:
         if (m_values == m_saved)
             return;
         try {
-            Files::Write(m_path, QJsonDocument(m_values).toJson(), Files::Access::OwnerOnly);
+            Files::Write(m_path, QJsonDocument(m_values).toJson());
             m_saved = m_values;
         } catch (const Files::Error& error) {
             Log::Error(QString("[Preferences] Could not save. ") + error.what());

@@ -50,7 +50,7 @@ Task<> Write(QString key, QString secret)
         co_return;
     }
     try {
-        Files::Write(FallbackPath(key), secret.toUtf8(), Files::Access::OwnerOnly);
+        Files::Write(FallbackPath(key), secret.toUtf8());
     } catch (const Files::Error& error) {
         LogFailure(error);
     }

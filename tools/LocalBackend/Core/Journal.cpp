@@ -21,7 +21,7 @@ void KeepJournal(World& world, const QString& filePath)
         }
     }
     // Drops a line that a crash left unfinished.
-    Files::Write(filePath, intact, Files::Access::OwnerOnly);
+    Files::Write(filePath, intact);
 
     world.Observe([filePath](const Value& change) {
         const QByteArray line = ToJson(EncodeFields(change, "projects/local/databases/(default)/documents")) + '\n';

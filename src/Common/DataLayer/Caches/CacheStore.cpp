@@ -58,7 +58,7 @@ void CacheStore::Init(const QString& cacheRoot, const QString& cacheOwner, int m
         return;
     const QString folder = cacheRoot + (DataLayerFlags::Instance().IsProductionEnvironment ? "" : "/dev") + m_subFolder;
     m_cacheFilename = Format("{0}/{1}_{2}_{3}.json", folder, cacheOwner, TypeInFileName(m_dataType), CacheVersion);
-    QDir().mkpath(folder);
+    Files::MakeFolder(folder);
 }
 
 void CacheStore::Init(const QString& cacheRoot, const QString& cacheOwner, int maxSizeInBytes, SaveAction& saveDelegate)

@@ -90,7 +90,7 @@ void UpdateFileCache(const QString& key, const QByteArray& content, const QDateT
     QFile part(PartPath(key));
     if (part.fileName().isEmpty())
         return;
-    if (part.open(QIODevice::WriteOnly) && part.write(content) == content.size() && part.flush()) {
+    if (Files::OpenForWriting(part) && part.write(content) == content.size() && part.flush()) {
         part.close();
         MoveIntoPlace(key, lastModified);
     } else {
