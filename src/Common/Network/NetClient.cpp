@@ -13,7 +13,8 @@ void NetClient::Init(Callbacks callbacks, const QString& targetServerDeviceId)
 {
     m_callbacks = std::move(callbacks);
     m_lan.disconnect(this);
-    connect(&m_lan, &LanManager::byteDataReceived, this, &NetClient::OnByteData);
+    m_reader.SetCallback(m_callbacks.onReceivedMessage);
+    connect(&m_lan, &LanManager::byteDataReceived, &m_reader, &NetMessageReader::Read);
     connect(&m_lan, &LanManager::serverFound, this, &NetClient::OnServerFound);
     connect(&m_lan, &LanManager::serverLost, this, &NetClient::OnServerLost);
     m_deviceDiscovery.Init([this](const NetServerInfo& display) { ConnectToServer(display); }, targetServerDeviceId);
@@ -54,13 +55,6 @@ void NetClient::OnPause(bool pause)
     m_paused = pause;
     m_deviceDiscovery.OnPause(pause);
     SearchForCurrentServer();
-}
-
-void NetClient::OnByteData(const QByteArray& bytes) const
-{
-    if (const NetMessagePtr message = NetMessageBase::DeserializeIntact(bytes);
-        message && m_callbacks.onReceivedMessage)
-        m_callbacks.onReceivedMessage(message);
 }
 
 void NetClient::OnServerFound(const QString& address) const

@@ -2,6 +2,7 @@
 
 #include "Common/Network/NetDeviceDiscovery.h"
 #include "Common/Network/NetMessageBase.h"
+#include "Common/Network/NetMessageReader.h"
 
 namespace Velmora::Common::Network {
 
@@ -36,7 +37,6 @@ public:
     void OnPause(bool pause);
 
 private:
-    void OnByteData(const QByteArray& bytes) const;
     void OnServerFound(const QString& address) const;
     void OnServerLost(const QString& address);
     void SearchForCurrentServer();
@@ -44,6 +44,7 @@ private:
     LanManager& m_lan;
     NetDeviceDiscovery m_deviceDiscovery{m_lan};
     Callbacks m_callbacks;
+    NetMessageReader m_reader;
     std::optional<NetServerInfo> m_currentServerInfo;
     bool m_paused = false;
 };

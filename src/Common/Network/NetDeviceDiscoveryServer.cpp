@@ -15,6 +15,7 @@ void NetDeviceDiscoveryServer::Init(const QString& displayName)
     ServerDisplayName = displayName;
     m_lan.disconnect(this);
     connect(&m_lan, &LanManager::byteDataReceived, this, &NetDeviceDiscoveryServer::OnByteData);
+    connect(&m_lan, &LanManager::connectionlessDataReceived, this, &NetDeviceDiscoveryServer::OnByteData);
     BroadcastServerInfo();
 }
 

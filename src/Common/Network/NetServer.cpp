@@ -1,5 +1,8 @@
 #include "Common/Network/NetServer.h"
 
+#include "Platform/Core/Format.h"
+#include "Platform/Core/Log.h"
+
 namespace Velmora::Common::Network {
 
 NetServer::NetServer(LanManager& lan, const QString& deviceId)
@@ -11,8 +14,16 @@ NetServer::NetServer(LanManager& lan, const QString& deviceId)
 void NetServer::Init(const QString& displayName, MessageCallback onReceivedMessage)
 {
     m_lan.disconnect(this);
-    connect(&m_lan, &LanManager::byteDataReceived, this, [onReceivedMessage](const QByteArray& bytes) {
-        if (const NetMessagePtr message = NetMessageBase::DeserializeIntact(bytes); message && onReceivedMessage)
+    m_reader.SetCallback(onReceivedMessage);
+    connect(&m_lan, &LanManager::byteDataReceived, &m_reader, &NetMessageReader::Read);
+    // Anyone may ask who the display is; everything else needs a link, which ENet's handshake makes.
+    connect(&m_lan, &LanManager::connectionlessDataReceived, this, [onReceivedMessage](const QByteArray& bytes) {
+        const NetMessagePtr message = NetMessageBase::DeserializeIntact(bytes);
+        if (!message)
+            return;
+        if (message->Type() != NetMessageType::RequestServerInfo)
+            Log::Warning(Format("Ignored a message of type {0} that came without a link", int(message->Type())));
+        else if (onReceivedMessage)
             onReceivedMessage(message);
     });
     m_lan.StartServer();

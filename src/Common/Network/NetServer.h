@@ -2,6 +2,7 @@
 
 #include "Common/Network/NetDeviceDiscoveryServer.h"
 #include "Common/Network/NetMessageBase.h"
+#include "Common/Network/NetMessageReader.h"
 
 namespace Velmora::Common::Network {
 
@@ -12,7 +13,8 @@ public:
 
     explicit NetServer(LanManager& lan = LanManager::Instance(), const QString& deviceId = Device::UniqueIdentifier());
 
-    /// The callback gets every intact message, discovery requests included.
+    /// The callback gets every intact message of a linked coach's device, in order, and the discovery requests, which
+    /// alone are taken without a link.
     void Init(const QString& displayName, MessageCallback onReceivedMessage);
     /// Counts from the next announcement on.
     void ResetDisplayName(const QString& displayName) { m_deviceDiscoveryServer.ServerDisplayName = displayName; }
@@ -22,6 +24,7 @@ public:
 private:
     LanManager& m_lan;
     NetDeviceDiscoveryServer m_deviceDiscoveryServer;
+    NetMessageReader m_reader;
 };
 
 } // namespace Velmora::Common::Network

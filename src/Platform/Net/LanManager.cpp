@@ -91,6 +91,7 @@ void LanManager::StartServer()
     if (!Open(m_settings.serverPort, MaxClients))
         return;
     m_host->intercept = InterceptConnectionless;
+    m_host->duplicatePeers = MaxLinksPerAddress;
     if (!m_settings.localAddress.isNull())
         ListenForBroadcasts();
 }
@@ -116,6 +117,7 @@ bool LanManager::Open(quint16 port, size_t peers)
         Log::Error(Format("Could not open UDP port {0} for the local network.", port));
         return false;
     }
+    m_host->maximumPacketSize = MaxMessageBytes;
     m_notifier = new QSocketNotifier(m_host->socket, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &LanManager::Service);
     if (m_servicing.IsDone())
@@ -202,7 +204,7 @@ void LanManager::Handle(const ENetEvent& event)
 void LanManager::ReceiveConnectionless(const QByteArray& datagram)
 {
     if (datagram.startsWith(ConnectionlessHeader()))
-        emit byteDataReceived(datagram.mid(ConnectionlessHeader().size()));
+        emit connectionlessDataReceived(datagram.mid(ConnectionlessHeader().size()));
 }
 
 void LanManager::Watch(ENetPeer* peer) const

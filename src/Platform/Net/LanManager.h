@@ -33,6 +33,12 @@ class LanManager : public QObject {
 public:
     /// Stands in front of bytes that reach a server without a connection: bytes, for the server, unacknowledged.
     static QByteArray ConnectionlessHeader() { return QByteArrayLiteral("\x00\x01\x00\x00"); }
+    /// The largest message either end takes from the other; ENet refuses a longer one when its first fragment
+    /// arrives, before the rest is gathered. The largest real message, a class with its kids, is far smaller.
+    static constexpr size_t MaxMessageBytes = 512 * 1024;
+    /// The links a server takes from one address, so that one machine cannot take every slot from the others. A
+    /// coach's device needs one, and a second while the server has not yet noticed that the first was lost.
+    static constexpr size_t MaxLinksPerAddress = 3;
     /// The app's own manager.
     static LanManager& Instance();
 
@@ -57,7 +63,10 @@ public:
     void SendToClient(const QByteArray& bytes, const QString& address, bool reliable);
 
 signals:
+    /// From the server, or from a client linked to this server.
     void byteDataReceived(const QByteArray& bytes);
+    /// Reached the server without a link: anyone on the network can send it, from any sender address.
+    void connectionlessDataReceived(const QByteArray& bytes);
     void serverFound(const QString& address);
     /// Also when the server never answered.
     void serverLost(const QString& address);

@@ -5,10 +5,14 @@
 #include "Support/SceneTest.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QtEndian>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QThread>
+
+#include <enet/enet.h>
 
 namespace Velmora::Testing {
 namespace {
@@ -60,6 +64,54 @@ struct Coach : QObject {
     QByteArrayList received;
     QStringList history;
 };
+
+/// A device that speaks ENet as it pleases, from an address of its choice.
+struct RawPeer {
+    RawPeer(const char* from, const char* to, quint16 port)
+    {
+        const ENetAddress local{qToBigEndian(QHostAddress(from).toIPv4Address()), 0};
+        const ENetAddress remote{qToBigEndian(QHostAddress(to).toIPv4Address()), port};
+        host = enet_host_create(&local, 1, 1, 0, 0);
+        peer = enet_host_connect(host, &remote, 1, 0);
+    }
+    ~RawPeer() { enet_host_destroy(host); }
+
+    bool Service()
+    {
+        for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
+            connected |= event.type == ENET_EVENT_TYPE_CONNECT;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                enet_packet_destroy(event.packet);
+        }
+        return connected;
+    }
+
+    void Send(const QByteArray& bytes)
+    {
+        enet_peer_send(peer, 0, enet_packet_create(bytes.constData(), size_t(bytes.size()), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(host);
+    }
+
+    ENetHost* host;
+    ENetPeer* peer;
+    bool connected = false;
+};
+
+/// A class's list as a display receives it, with every kid fully described.
+StartClassNetMessage FullClass(int kids)
+{
+    CastingClassData data{.className = "Explorers 4-6", .classId = QString(28, 'c'), .programName = "Explorers"};
+    data.kids.emplace();
+    for (int index = 0; index < kids; ++index) {
+        const auto kid = std::make_shared<Common::Model::Child>();
+        kid->FirstName = "Maximiliana";
+        kid->LastName = "Vandenberghe-Okonkwo";
+        kid->BirthDate = kid->StartDate = QDateTime::currentDateTimeUtc();
+        const QString avatar = "https://storage.example.com/v0/b/avatars/o/" + QString(40, 'a') + ".png?alt=media";
+        data.kids->push_back({kid, QString(28, 'k'), true, kid->FirstName, kid->LastName, avatar, "Green"});
+    }
+    return StartClassNetMessage(StartClassPayload{"Explorers 4-6", "16:00-17:00", "192.168.100.200", data});
+}
 
 class LanMessagingTest : public SceneTest {
 protected:
@@ -211,6 +263,92 @@ TEST_F(LanMessagingTest, BrokenDatagramsReachNobody)
     EXPECT_EQ(display.received.count(FrameOf(RequestServerInfoNetMessage())), display.received.size());
     coach.client.ConnectToServer(coach.displays["a"]);
     EXPECT_TRUE(Eventually([&] { return coach.client.Connected(); }));
+}
+
+TEST_F(LanMessagingTest, WithoutALinkOnlyTheRequestForServerInformationIsTaken)
+{
+    Display display(At("127.0.0.2"), "a");
+    const QByteArrayList forged{FrameOf(StartClassNetMessage()), FrameOf(StopCastingNetMessage()),
+                                FrameOf(TVClassEventNetMessage({ClassEvent::Finished})), FrameOf(CheckInChildNetMessage())};
+    QUdpSocket plain;
+    for (const QByteArray& frame : forged)
+        plain.writeDatagram(LanManager::ConnectionlessHeader() + frame, QHostAddress("127.0.0.2"), port);
+    plain.writeDatagram(DiscoveryRequest, QHostAddress("127.0.0.2"), port);
+
+    ASSERT_TRUE(Eventually([&] { return !display.received.isEmpty(); }));
+    Frame(10);
+    EXPECT_EQ(display.received, QByteArrayList{FrameOf(RequestServerInfoNetMessage())});
+    EXPECT_TRUE(Logged("Ignored a message of type 2 that came without a link"));
+    EXPECT_TRUE(Logged("Ignored a message of type 3 that came without a link"));
+}
+
+TEST_F(LanMessagingTest, OneAddressTakesOnlyAFewOfTheSlotsAndTheCoachStillGetsIn)
+{
+    Display display(At("127.0.0.2"), "a");
+    std::vector<std::unique_ptr<RawPeer>> flood;
+    for (int index = 0; index < 40; ++index)
+        flood.push_back(std::make_unique<RawPeer>("127.0.0.5", "127.0.0.2", port));
+    const auto linked = [&] { return std::ranges::count_if(flood, [](auto& peer) { return peer->Service(); }); };
+    ASSERT_TRUE(Eventually([&] { return linked() == LanManager::MaxLinksPerAddress; }));
+
+    Coach coach(At("127.0.0.4"));
+    coach.client.ConnectToServer({"a", "Hall a", QHostAddress("127.0.0.2")});
+    ASSERT_TRUE(Eventually([&] { return linked() && coach.client.Connected(); }));
+    EXPECT_EQ(linked(), LanManager::MaxLinksPerAddress);
+}
+
+TEST_F(LanMessagingTest, AFrameLargerThanAnyRealMessageIsRefusedBeforeItIsGathered)
+{
+    const QByteArray largestReal = FrameOf(FullClass(60));
+    EXPECT_LT(largestReal.size(), LanManager::MaxMessageBytes / 4);
+
+    Display display(At("127.0.0.2"), "a");
+    RawPeer peer("127.0.0.6", "127.0.0.2", port);
+    ASSERT_TRUE(Eventually([&] { return peer.Service(); }));
+    peer.Send(largestReal);
+    ASSERT_TRUE(Eventually([&] { return peer.Service() && display.received.size() == 1; }));
+    EXPECT_EQ(display.received.first(), largestReal);
+
+    ClassNamePayload names{OrderedMap<QStringList>()};
+    while (FrameOf(ClassNameNetMessage(names)).size() <= qsizetype(LanManager::MaxMessageBytes))
+        names.classNames->Set(QString("class %1").arg(names.classNames->Size()), {QString(1000, 'n')});
+    peer.Send(FrameOf(ClassNameNetMessage(names)));
+    for (int round = 0; round < 200; ++round, QThread::msleep(1)) {
+        peer.Service();
+        Frame();
+    }
+    EXPECT_EQ(display.received.size(), 1);
+}
+
+TEST_F(LanMessagingTest, ALargeFrameIsReadWhileTheFramesGoOn)
+{
+    // As many small keys as fit: the dearest frame to read.
+    ClassNamePayload names{OrderedMap<QStringList>()};
+    for (int index = 0; index < 12'000; ++index)
+        names.classNames->Set(QString::number(index), {"a"});
+    const QByteArray frame = FrameOf(ClassNameNetMessage(names));
+    ASSERT_LT(frame.size(), qsizetype(LanManager::MaxMessageBytes));
+    QElapsedTimer reading;
+    reading.start();
+    ASSERT_TRUE(NetMessageBase::DeserializeIntact(frame));
+    const qint64 readingTime = reading.nsecsElapsed();
+
+    Display display(At("127.0.0.2"), "a");
+    RawPeer peer("127.0.0.6", "127.0.0.2", port);
+    ASSERT_TRUE(Eventually([&] { return peer.Service(); }));
+    peer.Send(frame);
+    peer.Send(FrameOf(StopCastingNetMessage()));
+    qint64 longestFrame = 0;
+    ASSERT_TRUE(Eventually([&] {
+        peer.Service();
+        QElapsedTimer timer;
+        timer.start();
+        Frame();
+        longestFrame = std::max(longestFrame, timer.nsecsElapsed());
+        return display.received.size() == 2;
+    }));
+    EXPECT_EQ(display.received, QByteArrayList({frame, FrameOf(StopCastingNetMessage())}));
+    EXPECT_LT(longestFrame, readingTime / 2) << longestFrame << " " << readingTime;
 }
 
 } // namespace
