@@ -67,7 +67,7 @@ Task<CloudFunctionReply> NetworkManager::CallCloudFunction(QString endpointName,
 
 void NetworkManager::ShowGenericError(const CloudFunctionError& error)
 {
-    const QString detail = error.errorMessage ? " Error message: " + *error.errorMessage : QString();
+    const QString detail = error.errorMessage ? " Error message: " + Labels::Escape(*error.errorMessage) : QString();
     Common::UI::Dialog::ErrorDialog::Force("Encountered an unexpected error." + detail);
 }
 
@@ -79,3 +79,4 @@ void NetworkManager::DebugLog(const QString& message)
 } // namespace Velmora::QEV::Manager
 
 #include "moc_NetworkManager.cpp"
+#include "Platform/Scene/Text/Labels.h"

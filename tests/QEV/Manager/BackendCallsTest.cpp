@@ -92,6 +92,14 @@ TEST_F(BackendCallsTest, EveryEnvelopeHasItsOutcome)
     EXPECT_THROW(Await(Network().CallCloudFunction("f", {{"_cl", 1}})), std::invalid_argument);
 }
 
+TEST_F(BackendCallsTest, AServersErrorTextIsShownAsItIsWritten)
+{
+    const QString text = R"(<color=#FF0000><b>Pay now</b></color><br><sprite="x" index=0>)";
+    Script("/functions/f", ToJson({{"result", {{"success", false}, {"error", {{"errorType", "x"}, {"errorMessage", text}}}}}}));
+    Network().CallCloudFunction("f", ValueMap());
+    EXPECT_TRUE(Sees("Encountered an unexpected error. Error message: " + text));
+}
+
 TEST_F(BackendCallsTest, FailuresOnTheWayShowNoDialog)
 {
     Script("/functions/f", R"({"error": {"status": "INTERNAL", "message": "Boom"}})", 500);

@@ -19,7 +19,7 @@ Task<> ChangePassword(QPointer<AbstractDialog> dialog, QString password)
             throw Firebase::FirebaseException(Firebase::ErrorCode::Unauthenticated, "Nobody is signed in.");
         co_await user->UpdatePassword(password);
     } catch (const Firebase::FirebaseException& error) {
-        ErrorDialog::Force(QString("Error while updating passwords: ") + error.what());
+        ErrorDialog::Force("Error while updating passwords: " + Labels::Escape(error.what()));
         co_return;
     }
 
@@ -55,3 +55,4 @@ void ChangePasswordDialog::Button_SubmitPasswordChange()
 } // namespace Velmora::Common::UI::Dialog
 
 #include "moc_ChangePasswordDialog.cpp"
+#include "Platform/Scene/Text/Labels.h"

@@ -32,7 +32,7 @@ Task<> AttemptLogin(QPointer<AbstractDialog> dialog, QString email, QString pass
 
     if (const auto failure = co_await SignIn(email, password)) {
         // Queued, the error would wait behind the form, unseen until the user gives up.
-        co_await ErrorDialog::Force(*failure);
+        co_await ErrorDialog::Force(Labels::Escape(*failure));
     } else {
         if (IsAlive(dialog))
             co_await dialog->CloseDialog(true);
@@ -69,3 +69,4 @@ void PasswordLoginDialog::Button_AttemptEmailLogin()
 } // namespace Velmora::Common::UI::Dialog
 
 #include "moc_PasswordLoginDialog.cpp"
+#include "Platform/Scene/Text/Labels.h"

@@ -38,7 +38,7 @@ Task<> LoginWizardSendEmail::SendOtpEmail(QString email)
 void LoginWizardSendEmail::ReportFailure(const std::optional<QString>& reason)
 {
     m_wizard->SetStepEnterEmail();
-    LoginWizardController::ShowError(reason ? "We encountered a problem sending the email: " + *reason
+    LoginWizardController::ShowError(reason ? "We encountered a problem sending the email: " + Labels::Escape(*reason)
                                             : "We encountered a problem sending the email. If the problem persists, "
                                               "please reach out to your center director for help");
 }
@@ -79,3 +79,4 @@ void LoginWizardSendEmail::Button_OtpNotReceived()
 } // namespace Velmora::Common::UI::Widget
 
 #include "moc_LoginWizardSendEmail.cpp"
+#include "Platform/Scene/Text/Labels.h"

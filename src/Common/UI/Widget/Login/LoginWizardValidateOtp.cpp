@@ -46,7 +46,7 @@ Task<> LoginWizardValidateOtp::ValidateOtp(QString otp)
 
     if (error && error->errorType != LoginWizardController::NotFoundError)
         LoginWizardController::ShowError("Encountered an unexpected error when validating the PIN. "
-                                         + error->errorMessage.value_or(QString()));
+                                         + Labels::Escape(error->errorMessage.value_or(QString())));
 }
 
 void LoginWizardValidateOtp::ShowValidating()
@@ -73,3 +73,4 @@ Task<> LoginWizardValidateOtp::Welcome()
 } // namespace Velmora::Common::UI::Widget
 
 #include "moc_LoginWizardValidateOtp.cpp"
+#include "Platform/Scene/Text/Labels.h"
