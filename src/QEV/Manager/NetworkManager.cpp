@@ -6,6 +6,7 @@
 #include "Common/Util/RanksRetriever.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/System.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/Model/Config.h"
 #include "QEV/Util/MessagingUtilities.h"
 
@@ -79,4 +80,3 @@ void NetworkManager::DebugLog(const QString& message)
 } // namespace Velmora::QEV::Manager
 
 #include "moc_NetworkManager.cpp"
-#include "Platform/Scene/Text/Labels.h"

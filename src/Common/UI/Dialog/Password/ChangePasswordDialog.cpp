@@ -5,6 +5,7 @@
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Dialog/OkCancelDialog.h"
 #include "Platform/Core/Guarded.h"
+#include "Platform/Scene/Text/Labels.h"
 
 namespace Velmora::Common::UI::Dialog {
 namespace {
@@ -55,4 +56,3 @@ void ChangePasswordDialog::Button_SubmitPasswordChange()
 } // namespace Velmora::Common::UI::Dialog
 
 #include "moc_ChangePasswordDialog.cpp"
-#include "Platform/Scene/Text/Labels.h"

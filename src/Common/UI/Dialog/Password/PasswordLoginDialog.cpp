@@ -5,6 +5,7 @@
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Dialog/NetworkCommDialog.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/Text/Labels.h"
 
 namespace Velmora::Common::UI::Dialog {
 namespace {
@@ -69,4 +70,3 @@ void PasswordLoginDialog::Button_AttemptEmailLogin()
 } // namespace Velmora::Common::UI::Dialog
 
 #include "moc_PasswordLoginDialog.cpp"
-#include "Platform/Scene/Text/Labels.h"

@@ -3,6 +3,7 @@
 #include "Common/Manager/CommonNetworkManager.h"
 #include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/TweenUtils.h"
+#include "Platform/Scene/Text/Labels.h"
 
 namespace TweenUtils = Velmora::QEV::Util::TweenUtils;
 
@@ -79,4 +80,3 @@ void LoginWizardSendEmail::Button_OtpNotReceived()
 } // namespace Velmora::Common::UI::Widget
 
 #include "moc_LoginWizardSendEmail.cpp"
-#include "Platform/Scene/Text/Labels.h"

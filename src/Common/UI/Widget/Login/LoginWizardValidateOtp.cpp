@@ -4,6 +4,7 @@
 #include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/TweenUtils.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/Text/Labels.h"
 #include <QScopeGuard>
 
 using namespace Velmora::Common::Manager;
@@ -73,4 +74,3 @@ Task<> LoginWizardValidateOtp::Welcome()
 } // namespace Velmora::Common::UI::Widget
 
 #include "moc_LoginWizardValidateOtp.cpp"
-#include "Platform/Scene/Text/Labels.h"
