@@ -42,7 +42,7 @@ Application::Application(QSize size)
 
 void Application::Launch()
 {
-    Device::MakeAppFoldersOwnerOnly();
+    Device::KeepAppFilesPrivate();
     Instantiate("RootScene", Root());
 }
 

@@ -2,6 +2,8 @@
 
 #include "Common/Network/NetMessages.h"
 
+#include <QtEndian>
+
 namespace Velmora::Common::Network {
 
 NetDeviceDiscoveryServer::NetDeviceDiscoveryServer(const LanManager& lan, QString deviceId)
@@ -27,8 +29,8 @@ void NetDeviceDiscoveryServer::BroadcastServerInfo()
 
 void NetDeviceDiscoveryServer::OnByteData(const QByteArray& bytes)
 {
-    const NetMessagePtr message = NetMessageBase::DeserializeIntact(bytes);
-    if (message && message->Type() == NetMessageType::RequestServerInfo)
+    // The request has no payload, so its type says all; a large frame of another type is not read twice.
+    if (bytes.size() >= 8 && qFromLittleEndian<qint32>(bytes.constData()) == qint32(NetMessageType::RequestServerInfo))
         BroadcastServerInfo();
 }
 

@@ -17,7 +17,9 @@ Task<> NetMessageReader::DeliverInOrder()
 {
     m_delivering = true;
     while (!m_waiting.isEmpty()) {
-        const NetMessagePtr message = co_await m_waiting.head();
+        // A copy: frames that arrive meanwhile may move the queue's storage.
+        const Task<NetMessagePtr> next = m_waiting.head();
+        const NetMessagePtr message = co_await next;
         m_waiting.dequeue();
         Deliver(message);
     }

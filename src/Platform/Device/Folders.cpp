@@ -4,6 +4,8 @@
 
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace Velmora::Device {
 
 QString PersistentDataPath()
@@ -26,8 +28,9 @@ QString PicturesPath()
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
-void MakeAppFoldersOwnerOnly()
+void KeepAppFilesPrivate()
 {
+    umask(S_IRWXG | S_IRWXO);
     for (const QString& folder : {PersistentDataPath(), TemporaryCachePath(), ConfigPath()})
         Files::MakeOwnerOnly(folder);
 }

@@ -12,7 +12,8 @@ QString TemporaryCachePath();
 QString ConfigPath();
 QString PicturesPath();
 
-/// Makes the app's own folders, and all in them, the user's alone; files that an older version wrote were not.
-void MakeAppFoldersOwnerOnly();
+/// From now on every file and folder that the process makes, Qt's own caches among them, is the user's alone; and so
+/// are the app's folders and all in them, which an older version left readable by everyone.
+void KeepAppFilesPrivate();
 
 } // namespace Velmora::Device

@@ -320,7 +320,7 @@ TEST_F(LanMessagingTest, AFrameLargerThanAnyRealMessageIsRefusedBeforeItIsGather
     EXPECT_EQ(display.received.size(), 1);
 }
 
-TEST_F(LanMessagingTest, ALargeFrameIsReadWhileTheFramesGoOn)
+TEST_F(LanMessagingTest, ALargeFrameIsReadWhileTheMainThreadGoesOn)
 {
     // As many small keys as fit: the dearest frame to read.
     ClassNamePayload names{OrderedMap<QStringList>()};
@@ -333,22 +333,28 @@ TEST_F(LanMessagingTest, ALargeFrameIsReadWhileTheFramesGoOn)
     ASSERT_TRUE(NetMessageBase::DeserializeIntact(frame));
     const qint64 readingTime = reading.nsecsElapsed();
 
-    Display display(At("127.0.0.2"), "a");
+    LanManager lan(At("127.0.0.2"));
+    NetServer server(lan, "a");
+    std::vector<NetMessagePtr> received;
+    server.Init("Hall", [&](const NetMessagePtr& message) { received.push_back(message); });
     RawPeer peer("127.0.0.6", "127.0.0.2", port);
     ASSERT_TRUE(Eventually([&] { return peer.Service(); }));
     peer.Send(frame);
     peer.Send(FrameOf(StopCastingNetMessage()));
-    qint64 longestFrame = 0;
-    ASSERT_TRUE(Eventually([&] {
+    // The main thread's own loop, which unlike a test's frame does not wait for the workers.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestTurn = 0;
+    for (qint64 last = 0; received.size() < 2 && clock.elapsed() < 20'000;) {
         peer.Service();
-        QElapsedTimer timer;
-        timer.start();
-        Frame();
-        longestFrame = std::max(longestFrame, timer.nsecsElapsed());
-        return display.received.size() == 2;
-    }));
-    EXPECT_EQ(display.received, QByteArrayList({frame, FrameOf(StopCastingNetMessage())}));
-    EXPECT_LT(longestFrame, readingTime / 2) << longestFrame << " " << readingTime;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        longestTurn = std::max(longestTurn, clock.nsecsElapsed() - last);
+        last = clock.nsecsElapsed();
+    }
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received.front()->Type(), NetMessageType::ClassInfo);
+    EXPECT_EQ(received.back()->Type(), NetMessageType::StopCasting);
+    EXPECT_LT(longestTurn, readingTime / 2) << longestTurn << " " << readingTime;
 }
 
 } // namespace

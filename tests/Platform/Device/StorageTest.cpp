@@ -59,6 +59,29 @@ TEST_F(DeviceStorage, ASecretGoesToAnOwnerOnlyFileUntilThereIsAKeychain)
     EXPECT_EQ(Await(Secrets::Read("token")), std::nullopt);
 }
 
+TEST_F(DeviceStorage, FilesAndFoldersAreTheUsersAloneEvenWhenTheyReplaceOpenOnes)
+{
+    constexpr auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QString folder = HomePath() + "/a/b", file = folder + "/c", part = folder + "/d.part";
+    Files::Write(file, "first");
+    EXPECT_EQ(QFile::permissions(HomePath() + "/a"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    ASSERT_TRUE(QFile::setPermissions(file, everyone));
+    Files::Write(file, "second");
+    EXPECT_EQ(QFile::permissions(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    QFile::setPermissions(folder, everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    Files::Write(part, "");
+    QFile::setPermissions(part, everyone);
+    QFile download(part);
+    ASSERT_TRUE(Files::OpenForWriting(download));
+    download.close();
+    EXPECT_FALSE(QFile::permissions(part) & (QFile::ReadGroup | QFile::ReadOther));
+
+    Files::MakeOwnerOnly(HomePath() + "/a");
+    EXPECT_FALSE(QFile::permissions(folder) & (QFile::ReadOther | QFile::ExeOther));
+}
+
 TEST_F(DeviceStorage, OutsideTextStaysOneFileName)
 {
     EXPECT_EQ(Files::SafeName("Velmora_03-15-2024_a1 b.png"), "Velmora_03-15-2024_a1 b.png");
