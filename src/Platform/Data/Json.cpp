@@ -154,7 +154,8 @@ Value ParseJson(QAnyStringView text)
 {
     const std::string utf8 = text.toString().toStdString();
     if (qsizetype(utf8.size()) > MaxJsonBytes) {
-        Log::Warning(QString("Refused a JSON text of %1 bytes, over the limit of %2").arg(utf8.size()).arg(MaxJsonBytes));
+        Log::Warning(
+            QString("Refused a JSON text of %1 bytes, over the limit of %2").arg(utf8.size()).arg(MaxJsonBytes));
         throw DataError("The JSON text is too long");
     }
     Reader reader;

@@ -108,9 +108,9 @@ auto Origin(const QUrl& url)
 /// signature), and a server that names its own keys is not to be trusted to tell which.
 HttpHeaders WithoutCredentials(const HttpHeaders& headers)
 {
-    static const QByteArrayList harmless{"accept",          "accept-encoding", "accept-language", "cache-control",
-                                         "content-type",    "if-match",        "if-modified-since",
-                                         "if-none-match",   "range",           "user-agent"};
+    static const QByteArrayList harmless{"accept",       "accept-encoding", "accept-language",   "cache-control",
+                                         "content-type", "if-match",        "if-modified-since", "if-none-match",
+                                         "range",        "user-agent"};
     HttpHeaders kept;
     for (const auto& [name, value] : headers.Fields()) {
         if (harmless.contains(name.toLower()))

@@ -6,11 +6,11 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QtEndian>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QThread>
+#include <QtEndian>
 
 #include <enet/enet.h>
 
@@ -269,7 +269,8 @@ TEST_F(LanMessagingTest, WithoutALinkOnlyTheRequestForServerInformationIsTaken)
 {
     Display display(At("127.0.0.2"), "a");
     const QByteArrayList forged{FrameOf(StartClassNetMessage()), FrameOf(StopCastingNetMessage()),
-                                FrameOf(TVClassEventNetMessage({ClassEvent::Finished})), FrameOf(CheckInChildNetMessage())};
+                                FrameOf(TVClassEventNetMessage({ClassEvent::Finished})),
+                                FrameOf(CheckInChildNetMessage())};
     QUdpSocket plain;
     for (const QByteArray& frame : forged)
         plain.writeDatagram(LanManager::ConnectionlessHeader() + frame, QHostAddress("127.0.0.2"), port);

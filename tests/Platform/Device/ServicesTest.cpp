@@ -36,7 +36,8 @@ TEST_F(DeviceServices, OnlyWebMailAndStoreLinksOpen)
     for (const char* link : {"mailto:a@b.c?subject=S&attach=/etc/passwd&CC=x@y.z&body=B&%41ttach=~/.ssh/id_ed25519",
                              "mailto:a@b.c?bcc=x@y.z&to=x@y.z&in-reply-to=x&subject=S&&body=B"})
         EXPECT_TRUE(OpenUrl(link)) << link;
-    EXPECT_THAT(host.openedLinks, testing::ElementsAre("mailto:a@b.c?subject=S&body=B", "mailto:a@b.c?subject=S&&body=B"));
+    EXPECT_THAT(host.openedLinks,
+                testing::ElementsAre("mailto:a@b.c?subject=S&body=B", "mailto:a@b.c?subject=S&&body=B"));
 }
 
 TEST_F(DeviceServices, PicturesAreSavedInTheirAlbumAndShared)

@@ -65,7 +65,7 @@ TEST_F(DeviceStorage, FilesAndFoldersAreTheUsersAloneEvenWhenTheyReplaceOpenOnes
     const QString folder = HomePath() + "/a/b", file = folder + "/c", part = folder + "/d.part";
     Files::Write(file, "first");
     EXPECT_EQ(QFile::permissions(HomePath() + "/a"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+                                                         | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     ASSERT_TRUE(QFile::setPermissions(file, everyone));
     Files::Write(file, "second");
     EXPECT_EQ(QFile::permissions(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);

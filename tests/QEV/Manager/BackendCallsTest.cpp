@@ -95,7 +95,8 @@ TEST_F(BackendCallsTest, EveryEnvelopeHasItsOutcome)
 TEST_F(BackendCallsTest, AServersErrorTextIsShownAsItIsWritten)
 {
     const QString text = R"(<color=#FF0000><b>Pay now</b></color><br><sprite="x" index=0>)";
-    Script("/functions/f", ToJson({{"result", {{"success", false}, {"error", {{"errorType", "x"}, {"errorMessage", text}}}}}}));
+    Script("/functions/f",
+           ToJson({{"result", {{"success", false}, {"error", {{"errorType", "x"}, {"errorMessage", text}}}}}}));
     Network().CallCloudFunction("f", ValueMap());
     EXPECT_TRUE(Sees("Encountered an unexpected error. Error message: " + text));
 }

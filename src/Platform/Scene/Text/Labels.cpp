@@ -40,7 +40,8 @@ public:
         static const QRegularExpression token(
             R"(<noparse><</noparse>|\r?\n|<(?<close>/?)(?<name>[a-zA-Z-]+)(?:=(?<value>[^<>\n]*))? ?/?>)");
         if (tagged.size() > MaxTaggedLength) {
-            Log::Warning(QString("A label's text of %1 characters was cut to %2").arg(tagged.size()).arg(MaxTaggedLength));
+            Log::Warning(
+                QString("A label's text of %1 characters was cut to %2").arg(tagged.size()).arg(MaxTaggedLength));
             tagged.truncate(MaxTaggedLength);
         }
         qsizetype position = 0;
