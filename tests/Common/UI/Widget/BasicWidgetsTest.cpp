@@ -1,6 +1,8 @@
 #include "Common/UI/Widget/Basic/InputFieldWidget.h"
 #include "Common/UI/Widget/Basic/ToggleTabs.h"
 #include "Common/UI/Widget/Layout/SmoothDynamicImage.h"
+#include "Common/UI/Widget/Basic/MarkupProcessor.h"
+#include "Support/Growth.h"
 #include "Support/SceneTest.h"
 
 namespace Velmora::Testing {
@@ -17,6 +19,18 @@ TEST_F(BasicWidgetsTest, MarkupBecomesTagsInOrder)
     EXPECT_EQ(label->property("taggedText").toString(),
               "<b>a</b> <i>cd</i> x<i>y</i>z\n"
               "<margin-left=2em>•<indent=3em>one <sprite=\"star\" index=0></indent></margin>\nnot - this");
+}
+
+// Release notes and instructions come from servers: no run of markers may make each one dearer than the last.
+TEST_F(BasicWidgetsTest, MarkupCostsTheSameForEachMarkerHoweverManyThereAre)
+{
+    const MarkupProcessor processor;
+    for (const char* unit : {"*a", "**a", "_a", ":a", "* a*", " ", "- a", "a_*", ":\n"}) {
+        const double growth = CostPerUnitGrowth(
+            [&](int units) { EXPECT_FALSE(processor.Convert(QString(unit).repeated(units)).isEmpty()); }, 1'000,
+            8'000);
+        EXPECT_LT(growth, 3) << unit << " " << growth;
+    }
 }
 
 TEST_F(BasicWidgetsTest, InputStaysInvalidUntilItsTextIsValid)
