@@ -1,7 +1,7 @@
 #include "Common/UI/Widget/Basic/InputFieldWidget.h"
+#include "Common/UI/Widget/Basic/MarkupProcessor.h"
 #include "Common/UI/Widget/Basic/ToggleTabs.h"
 #include "Common/UI/Widget/Layout/SmoothDynamicImage.h"
-#include "Common/UI/Widget/Basic/MarkupProcessor.h"
 #include "Support/Growth.h"
 #include "Support/SceneTest.h"
 
@@ -27,8 +27,7 @@ TEST_F(BasicWidgetsTest, MarkupCostsTheSameForEachMarkerHoweverManyThereAre)
     const MarkupProcessor processor;
     for (const char* unit : {"*a", "**a", "_a", ":a", "* a*", " ", "- a", "a_*", ":\n"}) {
         const double growth = CostPerUnitGrowth(
-            [&](int units) { EXPECT_FALSE(processor.Convert(QString(unit).repeated(units)).isEmpty()); }, 1'000,
-            8'000);
+            [&](int units) { EXPECT_FALSE(processor.Convert(QString(unit).repeated(units)).isEmpty()); }, 1'000, 8'000);
         EXPECT_LT(growth, 3) << unit << " " << growth;
     }
 }
