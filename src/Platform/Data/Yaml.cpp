@@ -15,7 +15,8 @@ constexpr qsizetype MaxBytes = 4 * 1024 * 1024;
 
 Value FromNode(const YAML::Node& node, int depth, int& nodes)
 {
-    if (depth > MaxDocumentDepth) {
+    // Depth counts the lists and maps around a node, as in JSON: 128 of them may nest, not 129.
+    if ((node.IsMap() || node.IsSequence()) && depth >= MaxDocumentDepth) {
         Log::Warning(QString("Refused a YAML document nested deeper than %1 levels").arg(MaxDocumentDepth));
         throw DataError("The YAML document is nested too deeply");
     }

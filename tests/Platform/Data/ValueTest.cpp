@@ -132,4 +132,6 @@ TEST(Yaml, RefusesBrokenAndEndlessDocuments)
 {
     for (const QString& text : {QString("a: [1"), QString("&a [*a, *a]"), QString(100'000, '[')})
         EXPECT_THROW(ParseYaml(text), DataError) << text.left(10).toStdString();
+    EXPECT_NO_THROW(ParseYaml(Nested(MaxDocumentDepth)));
+    EXPECT_THROW(ParseYaml(Nested(MaxDocumentDepth + 1)), DataError);
 }
