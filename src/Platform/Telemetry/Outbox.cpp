@@ -126,7 +126,7 @@ void Outbox::Save()
         if (entries.isEmpty())
             Files::Remove(path);
         else
-            Files::Write(path, text, Files::Access::OwnerOnly);
+            Files::Write(path, text);
     } catch (const Files::Error& failure) {
         Log::Warning(failure.what());
     }
