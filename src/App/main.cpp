@@ -21,10 +21,11 @@ struct Options {
     std::optional<QString> message;
 };
 
-/// Needs no display, so that --help, --version and mistakes are answered anywhere.
+/// Runs before the application object. Qt's bridge to the platform's accessibility bus does not survive an
+/// application object that is destroyed before the real one, so only an answer that ends the process (--help,
+/// --version, a mistake) makes one here; it needs no display.
 Options ParseOptions(int argc, char* argv[])
 {
-    const QCoreApplication process(argc, argv);
     const QCommandLineOption environment("environment",
                                          "The deployment's addresses and keys. By default, environment.json in the "
                                          "app's configuration folder.",
@@ -33,10 +34,16 @@ Options ParseOptions(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Follow your kid through the Velmora programme.");
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({environment, message});
-    parser.process(process);
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    if (!parser.parse(arguments) || parser.isSet(help) || parser.isSet(version) || arguments.contains("--help-all")) {
+        const QCoreApplication process(argc, argv);
+        parser.process(process);
+    }
 
     Options options;
     options.environmentFile

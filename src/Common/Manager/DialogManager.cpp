@@ -6,6 +6,8 @@
 #include "Platform/Scene/Stage.h"
 #include "Platform/Scene/Templates.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QQmlProperty>
 #include <QQuickWindow>
 
@@ -13,10 +15,132 @@ namespace Velmora::Common::Manager {
 
 using UI::Dialog::AbstractDialog;
 
+namespace {
+
+/// The item's `Accessible` attached object, if the item has one; none is made for it.
+QObject* AccessibleOf(const QQuickItem* item)
+{
+    for (QObject* child : item->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void DialogManager::OnCreated()
 {
-    connect(Stage::Instance()->Window(), &QQuickWindow::activeFocusItemChanged, this, &DialogManager::KeepFocusInDialog,
+    QQuickWindow* window = Stage::Instance()->Window();
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, &DialogManager::KeepFocusInDialog,
             Qt::QueuedConnection);
+    window->installEventFilter(this);
+    m_accessibilityRefresh.setInterval(250);
+    connect(&m_accessibilityRefresh, &QTimer::timeout, this, &DialogManager::HideCoveredFromAccessibility);
+}
+
+bool DialogManager::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_keyboardInUse = false;
+        break;
+    case QEvent::KeyPress: {
+        m_keyboardInUse = true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !CurrentDialog())
+            break;
+        // Qt moves on from the window's first item when the focused one is no control, which is behind the dialog.
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        const QList<QQuickItem*> covered = Covered();
+        QQuickItem* focused = Stage::Instance()->Window()->activeFocusItem();
+        if (!focused || !InReach(focused, covered))
+            focused = CurrentDialog();
+        MoveFocus(focused, forward, [&](const QQuickItem* item) { return InReach(item, covered); });
+        return true;
+    }
+    default:
+        break;
+    }
+    return Behaviour::eventFilter(watched, event);
+}
+
+QList<QQuickItem*> DialogManager::Covered() const
+{
+    QList<QQuickItem*> covered;
+    QQuickItem* stage = Stage::Instance()->Window()->contentItem();
+    for (QQuickItem* item = CurrentDialog(); item && item != stage && item->parentItem(); item = item->parentItem()) {
+        const QList<QQuickItem*> siblings = item->parentItem()->childItems();
+        const qsizetype index = siblings.indexOf(item);
+        for (qsizetype other = 0; other < siblings.size(); ++other) {
+            const QQuickItem* sibling = siblings[other];
+            const bool behind
+                = sibling->z() < item->z() || (sibling->z() == item->z() && other < index && sibling != item);
+            if (behind)
+                covered << siblings[other];
+        }
+    }
+    return covered;
+}
+
+bool DialogManager::InReach(const QQuickItem* item, const QList<QQuickItem*>& covered) const
+{
+    return std::ranges::none_of(covered, [item](const QQuickItem* behind) {
+        return behind == item || behind->isAncestorOf(item);
+    });
+}
+
+bool DialogManager::MoveFocus(QQuickItem* from, bool forward, const std::function<bool(const QQuickItem*)>& accept)
+{
+    // The chain runs through the whole window and wraps around, so it comes back to where it started.
+    QSet<const QQuickItem*> seen{from};
+    for (QQuickItem* item = from->nextItemInFocusChain(forward); item && !seen.contains(item);
+         item = item->nextItemInFocusChain(forward)) {
+        seen.insert(item);
+        if (item->isVisible() && item->isEnabled() && item->activeFocusOnTab() && accept(item)) {
+            item->forceActiveFocus(FocusReason(forward));
+            return true;
+        }
+    }
+    return false;
+}
+
+Qt::FocusReason DialogManager::FocusReason(bool forward) const
+{
+    if (!m_keyboardInUse)
+        return Qt::OtherFocusReason;
+    return forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+}
+
+void DialogManager::HideCoveredFromAccessibility()
+{
+    // Nothing reads the tree unless accessibility is on. While it is, what a covered screen makes later goes too.
+    const bool dialogUp = CurrentDialog() && QAccessible::isActive();
+    if (dialogUp != m_accessibilityRefresh.isActive())
+        dialogUp ? m_accessibilityRefresh.start() : m_accessibilityRefresh.stop();
+    if (!dialogUp && m_hiddenFromAccessibility.isEmpty())
+        return;
+    // An ignored node leaves the tree but its children take its place, so every node below a covered item goes.
+    QList<QPointer<QQuickItem>> hidden;
+    const std::function<void(QQuickItem*)> hide = [&](QQuickItem* item) {
+        if (QObject* accessible = AccessibleOf(item)) {
+            if (m_hiddenFromAccessibility.contains(item))
+                hidden << item;
+            else if (!accessible->property("ignored").toBool())
+                hidden << item, accessible->setProperty("ignored", true);
+        }
+        for (QQuickItem* child : item->childItems())
+            hide(child);
+    };
+    for (QQuickItem* item : Covered())
+        hide(item);
+    for (const QPointer<QQuickItem>& item : std::as_const(m_hiddenFromAccessibility)) {
+        if (IsAlive(item) && !hidden.contains(item))
+            AccessibleOf(item)->setProperty("ignored", false);
+    }
+    m_hiddenFromAccessibility = hidden;
 }
 
 AbstractDialog* DialogManager::GetOrCreate(const QMetaObject& type, QString id)
@@ -198,7 +322,8 @@ void DialogManager::CleanupDialogs()
     for (QQuickItem* root : {m_dialogRoot, m_pageRoot})
         Util::TransformExtensions::DestroyAllChildren(root);
     if (QQuickItem* before = std::exchange(m_focusBeforeDialogs, nullptr); IsAlive(before) && !focusMovedOn)
-        before->forceActiveFocus();
+        before->forceActiveFocus(FocusReason());
+    HideCoveredFromAccessibility();
 }
 
 Task<> DialogManager::AnimateDialogFromDirection(Direction)
@@ -209,15 +334,23 @@ Task<> DialogManager::AnimateDialogFromDirection(Direction)
 
 void DialogManager::KeepFocusInDialog()
 {
-    // The keyboard must not reach what a dialog covers. A page leaves the header bar in reach.
+    // Neither the keyboard nor a screen reader may reach what a dialog covers. A page leaves the header bar in reach.
+    HideCoveredFromAccessibility();
     AbstractDialog* dialog = CurrentDialog();
     QQuickItem* focused = Stage::Instance()->Window()->activeFocusItem();
-    if (!dialog || dialog->IsPage() || !focused || focused == dialog || dialog->isAncestorOf(focused))
+    if (!dialog)
+        return;
+    const QList<QQuickItem*> covered = Covered();
+    const bool inReach = focused && InReach(focused, covered) && !focused->isAncestorOf(dialog);
+    if (inReach && focused != dialog)
         return;
     const bool controlRemembered = IsAlive(m_focusBeforeDialogs) && m_focusBeforeDialogs->activeFocusOnTab();
-    if (!controlRemembered && !m_dialogRoot->isAncestorOf(focused))
+    if (focused && !inReach && !controlRemembered && !m_dialogRoot->isAncestorOf(focused))
         m_focusBeforeDialogs = focused;
-    dialog->forceActiveFocus();
+    // Into the dialog's first control, so that Return and Space work at once.
+    if (!MoveFocus(dialog, true, [dialog](const QQuickItem* item) { return dialog->isAncestorOf(item); })
+        && focused != dialog)
+        dialog->forceActiveFocus();
 }
 
 } // namespace Velmora::Common::Manager

@@ -4,6 +4,9 @@
 #include "Platform/Scene/Singleton.h"
 
 #include <QSet>
+#include <QTimer>
+
+#include <functional>
 
 namespace Velmora::Common::Manager {
 
@@ -84,6 +87,8 @@ signals:
 
 protected:
     void OnCreated() override;
+    /// Keeps Tab and Shift+Tab within what the current dialog leaves in reach.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AbstractDialog* GetOrCreate(const QMetaObject& type, QString id);
@@ -93,6 +98,14 @@ private:
     AbstractDialog* CoveredBySlideIn() const;
     void Forget(const QObject* dialog);
     void KeepFocusInDialog();
+    /// What the current dialog covers: the items behind it, from its own up to the stage's. Empty without a dialog.
+    QList<QQuickItem*> Covered() const;
+    bool InReach(const QQuickItem* item, const QList<QQuickItem*>& covered) const;
+    /// Moves the keyboard focus to the next control that is in reach, if there is one.
+    bool MoveFocus(QQuickItem* from, bool forward, const std::function<bool(const QQuickItem*)>& accept);
+    Qt::FocusReason FocusReason(bool forward = true) const;
+    /// Takes what the dialog covers out of the accessibility tree, and gives back what it no longer covers.
+    void HideCoveredFromAccessibility();
 
     QList<QPointer<AbstractDialog>> m_dialogQueue;
     QList<QPointer<AbstractDialog>> m_dialogStore;
@@ -101,6 +114,10 @@ private:
     /// While a forced dialog waits for the others to hide, nothing is shown or cleaned up.
     int m_forcesUnderWay = 0;
     QPointer<QQuickItem> m_focusBeforeDialogs;
+    /// Whether the last press came from the keyboard, so that a moved focus shows its ring.
+    bool m_keyboardInUse = false;
+    QList<QPointer<QQuickItem>> m_hiddenFromAccessibility;
+    QTimer m_accessibilityRefresh;
 };
 
 } // namespace Velmora::Common::Manager

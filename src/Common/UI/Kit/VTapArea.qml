@@ -31,25 +31,9 @@ T.AbstractButton {
     Keys.onEnterPressed: activate()
     Keys.onReturnPressed: activate()
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: root.bottomInset
-        anchors.leftMargin: root.leftInset
-        anchors.rightMargin: root.rightInset
-        anchors.topMargin: root.topInset
-        color: !root.highlight ? Theme.transparent : root.down ? Theme.pressed
-             : root.hovered ? Theme.hovered : Theme.transparent
-        radius: root.radius
-        visible: root.enabled && (root.down || root.hovered || root.visualFocus)
-        z: 1
-
-        VFocusRing {
-            innerRadius: root.radius
-            visible: root.visualFocus
-        }
-    }
-
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
+    VTapHighlight {
+        control: root
+        cornerRadius: root.radius
+        highlight: root.highlight
     }
 }

@@ -12,16 +12,25 @@ ToggleTab {
 
     Layout.fillWidth: true
 
-    VButton {
+    VTab {
+        id: tab
+
         anchors.fill: parent
         horizontalPadding: Theme.space4
-        radius: Theme.radiusSmall
+        selected: root.isOn
         text: root.label
-        textColor: root.labelColor
-        variant: VButton.Ghost
 
-        Accessible.checked: root.isOn
-        Accessible.role: Accessible.PageTab
+        contentItem: VLabel {
+            color: root.labelColor
+            elide: Text.ElideRight
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            text: tab.text
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+
+            Accessible.ignored: true
+        }
 
         onClicked: root.SetToggled(true)
     }

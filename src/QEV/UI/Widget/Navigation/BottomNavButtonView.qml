@@ -13,7 +13,7 @@ BottomNavButton {
     Layout.fillWidth: true
     tweenTime: Theme.durationNormal / 1000
 
-    VTapArea {
+    VTab {
         id: button
 
         anchors.fill: parent
@@ -21,8 +21,7 @@ BottomNavButton {
         opacity: enabled ? 1 : Theme.disabledOpacity
         radius: Theme.radiusInput
 
-        Accessible.role: Accessible.PageTab
-        Accessible.selected: root.selected
+        selected: root.selected
 
         onClicked: root.Select()
 

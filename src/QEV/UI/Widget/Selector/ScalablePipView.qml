@@ -23,14 +23,12 @@ ScalablePip {
         VAnimation { duration: Theme.durationFast }
     }
 
-    VTapArea {
+    VTab {
         anchors.fill: parent
         highlight: false
         radius: height / 2
+        selected: root.selected
         text: root.accessibleName
-
-        Accessible.checked: root.selected
-        Accessible.role: Accessible.PageTab
 
         onClicked: root.Select()
     }

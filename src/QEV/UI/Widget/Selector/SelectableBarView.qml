@@ -15,13 +15,11 @@ SelectableBar {
 
     Layout.fillWidth: true
 
-    VTapArea {
+    VTab {
         anchors.fill: parent
         highlight: false
+        selected: root.selected
         text: root.label !== "" ? root.label : qsTr("Page %1").arg(root.itemIndex + 1)
-
-        Accessible.checked: root.selected
-        Accessible.role: Accessible.PageTab
 
         onClicked: root.Select()
     }

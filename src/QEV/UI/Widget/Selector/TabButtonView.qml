@@ -10,18 +10,27 @@ TabButton {
     toggledOffColor: Theme.textSecondary
     toggledOnColor: Theme.ink
 
-    VButton {
+    VTab {
         id: button
 
         anchors.fill: parent
-        font.pixelSize: root.width < Theme.artMedium ? Theme.fontCaption : Theme.fontBody
         highlight: false
         horizontalPadding: Theme.space4
-        textColor: root.toggled ? root.toggledOnColor : root.toggledOffColor
-        variant: VButton.Ghost
+        radius: height / 2
+        selected: root.toggled
 
-        Accessible.checked: root.toggled
-        Accessible.role: Accessible.PageTab
+        contentItem: VLabel {
+            color: root.toggled ? root.toggledOnColor : root.toggledOffColor
+            elide: Text.ElideRight
+            font.pixelSize: root.width < Theme.artMedium ? Theme.fontCaption : Theme.fontBody
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            text: button.text
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+
+            Accessible.ignored: true
+        }
 
         onClicked: root.OnSelected()
     }
