@@ -4,6 +4,7 @@
 #include "Platform/Core/Format.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -378,6 +379,22 @@ QImage SceneTest::Grab()
     return Window()->grabWindow();
 }
 
+void SceneTest::AwaitBusReader(const QString& path)
+{
+    // scripts/bus-check reads the tree from outside, through the platform's accessibility bus, which this process
+    // answers from its event loop; so the loop runs until the reader has written down what it found.
+    QFile ready(path + ".ready~");
+    ASSERT_TRUE(ready.open(QFile::WriteOnly));
+    ready.write(QByteArray::number(QCoreApplication::applicationPid()));
+    ready.close();
+    ASSERT_TRUE(ready.rename(path + ".ready"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(path + ".txt") && waited.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QFile::exists(path + ".txt")) << "Nothing read the accessibility tree of " << path;
+}
+
 void SceneTest::Screenshot(const QString& name, double settleSeconds)
 {
     // A mouse left where it last tapped would show that control hovered, which no finger does.
@@ -393,6 +410,8 @@ void SceneTest::Screenshot(const QString& name, double settleSeconds)
 
     const QDir folder(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", HomePath()));
     EXPECT_TRUE(picture.save(folder.filePath(name + ".png"))) << "Cannot write " << name;
+    if (const QString trees = qEnvironmentVariable("VELMORA_BUS_TREES"); !trees.isEmpty())
+        AwaitBusReader(QDir(trees).filePath(name));
 
     // scripts/screenshots reads this list to find templates that are in no picture.
     QFile shown(folder.filePath(".shown"));

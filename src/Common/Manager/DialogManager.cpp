@@ -126,10 +126,12 @@ void DialogManager::HideCoveredFromAccessibility()
     QList<QPointer<QQuickItem>> hidden;
     const std::function<void(QQuickItem*)> hide = [&](QQuickItem* item) {
         if (QObject* accessible = AccessibleOf(item)) {
-            if (m_hiddenFromAccessibility.contains(item))
+            // A binding of the template's own may have given the item back, as a label's does when its text changes.
+            const bool ours = m_hiddenFromAccessibility.contains(item);
+            if (ours || !accessible->property("ignored").toBool()) {
                 hidden << item;
-            else if (!accessible->property("ignored").toBool())
-                hidden << item, accessible->setProperty("ignored", true);
+                accessible->setProperty("ignored", true);
+            }
         }
         for (QQuickItem* child : item->childItems())
             hide(child);

@@ -1,0 +1,396 @@
+"""Uses the app as a screen reader and a keyboard user do: through the desktop's accessibility bus, keys alone.
+
+Started by scripts/bus-check inside its own D-Bus session. Exits non-zero when a step cannot be done by keyboard, when
+a control in the bus's tree lacks a role or a name, or when a dialog leaves what it covers in the tree.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+CONTROL_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM,
+}
+ROLELESS = {pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL,
+            pyatspi.ROLE_REDUNDANT_OBJECT, pyatspi.ROLE_CLIENT if hasattr(pyatspi, "ROLE_CLIENT") else -1}
+BOTTOM_TABS = ["Home", "Focus", "Timeline", "Progress", "Menu"]
+SHOWN_STATES = [("focused", pyatspi.STATE_FOCUSED), ("selected", pyatspi.STATE_SELECTED),
+                ("checked", pyatspi.STATE_CHECKED)]
+
+faults = []
+
+
+def fault(text):
+    print("FAULT: " + text, flush=True)
+    faults.append(text)
+
+
+class Node:
+    """One accessible object as it stood when the tree was read."""
+
+    def __init__(self, accessible, parent=None):
+        self.parent = parent
+        self.role = accessible.get_role()
+        self.role_name = accessible.get_role_name()
+        self.name = (accessible.get_name() or "").strip()
+        states = accessible.get_state_set()
+        self.showing = states.contains(pyatspi.STATE_SHOWING)
+        self.enabled = states.contains(pyatspi.STATE_SENSITIVE)
+        self.focusable = states.contains(pyatspi.STATE_FOCUSABLE)
+        self.states = [name for name, state in SHOWN_STATES if states.contains(state)]
+        if not self.enabled:
+            self.states.append("disabled")
+        self.children = []
+        if self.showing or parent is None:
+            for index in range(accessible.get_child_count()):
+                child = accessible.get_child_at_index(index)
+                if child is not None:
+                    self.children.append(Node(child, self))
+
+    def walk(self):
+        yield self
+        for child in self.children:
+            yield from child.walk()
+
+    def is_control(self):
+        return self.role in CONTROL_ROLES or (self.focusable and self.role not in (
+            pyatspi.ROLE_FRAME, pyatspi.ROLE_APPLICATION, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW))
+
+    def inside(self, role):
+        node = self.parent
+        while node and node.role != role:
+            node = node.parent
+        return node
+
+    def text(self, depth=0):
+        lines = [f"{'  ' * depth}{self.role_name} {self.name!r}" + (f" [{', '.join(self.states)}]" if self.states else "")]
+        for child in self.children:
+            if child.showing:
+                lines.append(child.text(depth + 1))
+        return "\n".join(lines)
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is not None and app.get_process_id() == pid:
+            app.set_cache_mask(Atspi.Cache.NONE)
+            return app
+    return None
+
+
+def read_tree(pid):
+    app = application(pid)
+    return Node(app) if app else None
+
+
+def tree_faults(tree, where):
+    """What a screen reader would stumble over: controls without a role or a name, and what a dialog covers."""
+    found = []
+    dialogs = [node for node in tree.walk() if node.showing and node.role == pyatspi.ROLE_DIALOG]
+    for node in tree.walk():
+        if not node.showing or not node.is_control():
+            continue
+        label = f"{node.role_name} {node.name!r}"
+        if node.role in ROLELESS:
+            found.append(f"{where}: {label} has no role")
+        if not node.name:
+            found.append(f"{where}: a {node.role_name} has no name")
+        if dialogs and not node.inside(pyatspi.ROLE_DIALOG):
+            found.append(f"{where}: {label} is in the tree behind the dialog {dialogs[-1].name!r}")
+    return found
+
+
+class Journey:
+    """The app against the local backend, driven by xdotool and read through the bus."""
+
+    def __init__(self, build, work):
+        self.work = work
+        self.codes = work / "backend.out"
+        state = work / "backend"
+        state.mkdir()
+        self.backend = subprocess.Popen([build / "velmora-local-backend", "--state-dir", state],
+                                        stdout=self.codes.open("w"), stderr=subprocess.STDOUT)
+        environment = state / "environment.json"
+        deadline = time.time() + 30
+        while not environment.exists():
+            if time.time() > deadline or self.backend.poll() is not None:
+                raise SystemExit("The local backend did not start.")
+            time.sleep(0.1)
+        home = work / "home"
+        home.mkdir()
+        env = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
+                   XDG_DATA_HOME=str(home / "data"), XDG_CACHE_HOME=str(home / "cache"),
+                   QT_LOGGING_RULES="velmora.info=false")
+        self.log = work / "app.log"
+        self.app = subprocess.Popen([build / "velmora-parent", "--environment", environment],
+                                    stdout=self.log.open("w"), stderr=subprocess.STDOUT, env=env)
+        self.tree = None
+        self.wait("the app on the bus", lambda tree: True, 60)
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.app.pid)],
+                                capture_output=True, text=True, timeout=30).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[-1]], check=True, timeout=30)
+
+    def close(self):
+        for process in (self.app, self.backend):
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def read(self):
+        self.tree = read_tree(self.app.pid)
+        return self.tree
+
+    def wait(self, what, predicate, seconds=20):
+        deadline = time.time() + seconds
+        while True:
+            if self.app.poll() is not None:
+                raise SystemExit(f"The app ended while waiting for {what}; see {self.log}")
+            try:
+                tree = self.read()
+                if tree and predicate(tree):
+                    return tree
+            except gi.repository.GLib.Error:
+                pass  # The tree changed while it was read.
+            if time.time() > deadline:
+                raise Failed(f"{what} did not come", tree)
+            time.sleep(0.2)
+
+    def focused(self):
+        return next((node for node in self.tree.walk() if node.showing and "focused" in node.states), None)
+
+    def find(self, role, name, tree=None):
+        return next((node for node in (tree or self.tree).walk()
+                     if node.showing and node.role == role and (name is None or node.name == name)), None)
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True, timeout=30)
+        time.sleep(0.25)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, timeout=30)
+
+    def check(self, where):
+        for text in tree_faults(self.tree, where):
+            fault(text)
+
+    def tab_to(self, role, name, presses=60, backwards=False):
+        """Tabs until the control has the focus, as a keyboard user would look for it."""
+        seen = []
+        for _ in range(presses):
+            node = self.focused()
+            if node and node.role == role and node.name == name:
+                return node
+            seen.append(f"{node.role_name} {node.name!r}" if node else "nothing")
+            self.keys("shift+Tab" if backwards else "Tab")
+            self.wait("a focus", lambda tree: True, 5)
+        raise Failed(f"Tab never reached the {Atspi.role_get_name(role)} {name!r}; it went to " + ", ".join(seen[:30]),
+                     self.tree)
+
+    def focus_stays_in_dialog(self, presses=12):
+        for key in ("Tab", "shift+Tab"):
+            for _ in range(presses):
+                self.keys(key)
+                tree = self.read()
+                node = self.focused()
+                if not node or not node.inside(pyatspi.ROLE_DIALOG):
+                    raise Failed(f"{key} left the dialog for {node.role_name + ' ' + repr(node.name) if node else 'nothing'}",
+                                 tree)
+
+    def dismiss_dialogs(self, quiet=2.5):
+        """Closes by Escape what comes up unasked, such as the release notes or a trophy, until nothing more comes."""
+        calm_since = time.time()
+        while time.time() - calm_since < quiet:
+            time.sleep(0.3)
+            dialog = self.find(pyatspi.ROLE_DIALOG, None, self.read())
+            if dialog:
+                self.check(f"the dialog {dialog.name!r}")
+                self.keys("Escape")
+                calm_since = time.time()
+
+    def open_and_close(self, opener_role, opener, what, escape=True):
+        """Presses a control by keyboard, checks the dialog that comes up, closes it and sees the focus come back."""
+        self.tab_to(opener_role, opener)
+        self.keys("space")
+        tree = self.wait(f"the dialog of {opener!r}", lambda tree: self.find(pyatspi.ROLE_DIALOG, None, tree))
+        focused = self.focused()
+        if not focused or not focused.inside(pyatspi.ROLE_DIALOG):
+            fault(f"{what}: the focus did not go into the dialog")
+        self.check(what)
+        self.focus_stays_in_dialog()
+        if escape:
+            self.keys("Escape")
+            self.wait(f"{what} to close", lambda tree: not self.find(pyatspi.ROLE_DIALOG, None, tree))
+            back = self.focused()
+            if not back or back.name != opener:
+                fault(f"{what}: the focus went to {back.name if back else 'nothing'!r}, not back to {opener!r}")
+        return tree
+
+    def run(self):
+        self.wait("the e-mail field", lambda tree: (node := self.focused()) and node.name == "E-mail", 60)
+        self.check("sign-in")
+        self.type("parent@example.com")
+        self.keys("Return")
+        self.wait("the code page", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Continue") and
+                  self.find(pyatspi.ROLE_HEADING, None) and "inbox" in self.tree.text())
+        self.check("the sent code")
+        self.keys("Return")
+        self.wait("the code field", lambda tree: (node := self.focused()) and node.name == "Code")
+        code = re.findall(r"parent@example\.com: (\d{6})", self.codes.read_text())
+        if not code:
+            raise Failed("The local backend printed no code", self.tree)
+        self.type(code[-1])
+        self.wait("home", lambda tree: self.find(pyatspi.ROLE_DIALOG, None) or (
+            (tab := self.find(pyatspi.ROLE_PAGE_TAB, "Home")) and "selected" in tab.states), 60)
+        self.dismiss_dialogs()
+
+        for tab in BOTTOM_TABS[1:] + BOTTOM_TABS[:1]:
+            self.dismiss_dialogs()
+            self.tab_to(pyatspi.ROLE_PAGE_TAB, tab)
+            self.keys("Return")
+            self.wait(f"the {tab} tab to be selected", lambda tree: "selected" in self.find(pyatspi.ROLE_PAGE_TAB, tab,
+                                                                                           tree).states)
+            time.sleep(1.5)
+            self.read()
+            self.check(f"the {tab} tab")
+            others = [node.name for node in self.tree.walk() if node.role == pyatspi.ROLE_PAGE_TAB and node.showing
+                      and node.name in BOTTOM_TABS and "selected" in node.states]
+            if others != [tab]:
+                fault(f"the {tab} tab: the selected tabs are {others}")
+
+        # A popup: the check-in card's button opens one whatever the time.
+        self.dismiss_dialogs()
+        self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Check In", "the check-in dialog")
+
+        # A sheet: the kid switcher, where the keyboard picks another kid.
+        self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Switch kid", "the kid switcher", escape=False)
+        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Leo")
+        self.keys("Return")
+        self.wait("the kid switcher to close", lambda tree: not self.find(pyatspi.ROLE_DIALOG, "Your kids", tree))
+        self.dismiss_dialogs()
+        self.wait("Leo's home", lambda tree: "Leo" in tree.text())
+        self.check("Leo's home")
+
+        # A page that slides in over a screen, and the release notes from the menu.
+        self.tab_to(pyatspi.ROLE_PAGE_TAB, "Menu")
+        self.keys("Return")
+        self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Release Notes", "the release notes")
+        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Settings")
+        self.keys("Return")
+        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Notifications")
+        self.keys("Return")
+        self.wait("the notifications page", lambda tree: "Notifications" in [
+            node.name for node in tree.walk() if node.showing and node.role == pyatspi.ROLE_HEADING])
+        time.sleep(1)
+        self.read()
+        self.check("the notifications page")
+        self.keys("Escape")
+        self.wait("the settings", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Notifications", tree))
+
+
+class Failed(Exception):
+    def __init__(self, text, tree):
+        super().__init__(text)
+        self.tree = tree
+
+
+def answer_screenshots(folder, stop):
+    """Reads the tree of each screenshot's process when it asks, and writes it beside the picture."""
+    while not stop.is_set():
+        for ready in sorted(folder.glob("*.ready")):
+            name = ready.name[:-len(".ready")]
+            try:
+                tree = read_tree(int(ready.read_text()))
+                text = tree.text() if tree else "(the process is not on the bus)"
+                found = tree_faults(tree, name) if tree else [f"{name}: the process is not on the bus"]
+            except gi.repository.GLib.Error as error:
+                text, found = f"(unreadable: {error})", [f"{name}: the tree could not be read"]
+            for item in found:
+                fault(item)
+            ready.unlink()
+            (folder / (name + ".txt~")).write_text(text + "\n" + "".join(f"FAULT: {f}\n" for f in found))
+            (folder / (name + ".txt~")).rename(folder / (name + ".txt"))
+        time.sleep(0.05)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", type=Path, default=Path("build/release"))
+    parser.add_argument("--out", type=Path, default=Path("build/bus-check"))
+    parser.add_argument("--width", default="")
+    parser.add_argument("--shards", type=int, default=4)
+    parser.add_argument("--skip-journey", action="store_true")
+    parser.add_argument("--skip-screenshots", action="store_true")
+    options = parser.parse_args()
+    build = options.build.resolve()
+    out = options.out.resolve()
+    shutil.rmtree(out, ignore_errors=True)
+    out.mkdir(parents=True)
+
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    try:
+        if not options.skip_journey:
+            print("==> By keyboard through sign-in, the tabs, the kid switcher and each kind of dialog", flush=True)
+            with tempfile.TemporaryDirectory() as work:
+                journey = Journey(build, Path(work))
+                try:
+                    journey.run()
+                except Failed as failure:
+                    fault(str(failure))
+                    if failure.tree:
+                        (out / "journey-failure.txt").write_text(failure.tree.text() + "\n")
+                        print(f"The tree at that moment is in {out / 'journey-failure.txt'}")
+                finally:
+                    journey.close()
+                    shutil.copy(Path(work) / "app.log", out / "journey-app.log")
+
+        if not options.skip_screenshots:
+            print("==> Every screen of the screenshots, read through the bus", flush=True)
+            pictures = out / f"screens{'-' + options.width if options.width else ''}"
+            pictures.mkdir()
+            stop = threading.Event()
+            reader = threading.Thread(target=answer_screenshots, args=(pictures, stop))
+            reader.start()
+            env = dict(os.environ, VELMORA_TEST_PLATFORM="xcb", VELMORA_BUS_TREES=str(pictures),
+                       VELMORA_SCREENSHOT_DIR=str(pictures), VELMORA_TEST_WIDTH=options.width,
+                       GTEST_TOTAL_SHARDS=str(options.shards))
+            shards = [subprocess.Popen([build / "velmora-screenshots", "--gtest_brief=1"],
+                                       env=dict(env, GTEST_SHARD_INDEX=str(index))) for index in range(options.shards)]
+            failed = [shard for shard in shards if shard.wait() != 0]
+            stop.set()
+            reader.join()
+            if failed:
+                fault(f"{len(failed)} of the screenshot shards failed")
+            print(f"==> {len(list(pictures.glob('*.txt')))} trees are in {pictures}")
+    finally:
+        launcher.terminate()
+
+    if faults:
+        print(f"{len(faults)} faults", file=sys.stderr)
+        return 1
+    print("==> The keyboard reached everything, and every control on the bus has a role and a name")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
