@@ -48,6 +48,9 @@ class Node:
         self.role = accessible.get_role()
         self.role_name = accessible.get_role_name()
         self.name = (accessible.get_name() or "").strip()
+        if self.role == pyatspi.ROLE_PASSWORD_TEXT and not self.name:
+            # Qt never names such a field; a reader announces its description instead.
+            self.name = (accessible.get_description() or "").strip()
         states = accessible.get_state_set()
         self.showing = states.contains(pyatspi.STATE_SHOWING)
         self.enabled = states.contains(pyatspi.STATE_SENSITIVE)
@@ -90,7 +93,9 @@ def application(pid):
     for index in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(index)
         if app is not None and app.get_process_id() == pid:
+            # What the client remembers from an earlier reading would hide what changed since.
             app.set_cache_mask(Atspi.Cache.NONE)
+            app.clear_cache()
             return app
     return None
 
@@ -103,7 +108,10 @@ def read_tree(pid):
 def tree_faults(tree, where):
     """What a screen reader would stumble over: controls without a role or a name, and what a dialog covers."""
     found = []
-    dialogs = [node for node in tree.walk() if node.showing and node.role == pyatspi.ROLE_DIALOG]
+    # Hiding what lies behind is the dialog manager's work. The kit's and the widgets' pictures show a sheet or a
+    # popup over sample content without one.
+    shell = not where.startswith(("kit-", "widgets-"))
+    dialogs = [node for node in tree.walk() if shell and node.showing and node.role == pyatspi.ROLE_DIALOG]
     for node in tree.walk():
         if not node.showing or not node.is_control():
             continue
@@ -337,6 +345,7 @@ def main():
     parser.add_argument("--out", type=Path, default=Path("build/bus-check"))
     parser.add_argument("--width", default="")
     parser.add_argument("--shards", type=int, default=4)
+    parser.add_argument("--filter", default="*", help="which screenshot tests to run, as gtest names them")
     parser.add_argument("--skip-journey", action="store_true")
     parser.add_argument("--skip-screenshots", action="store_true")
     options = parser.parse_args()
@@ -374,7 +383,8 @@ def main():
             env = dict(os.environ, VELMORA_TEST_PLATFORM="xcb", VELMORA_BUS_TREES=str(pictures),
                        VELMORA_SCREENSHOT_DIR=str(pictures), VELMORA_TEST_WIDTH=options.width,
                        GTEST_TOTAL_SHARDS=str(options.shards))
-            shards = [subprocess.Popen([build / "velmora-screenshots", "--gtest_brief=1"],
+            shards = [subprocess.Popen([build / "velmora-screenshots", "--gtest_brief=1",
+                                        "--gtest_filter=" + options.filter],
                                        env=dict(env, GTEST_SHARD_INDEX=str(index))) for index in range(options.shards)]
             failed = [shard for shard in shards if shard.wait() != 0]
             stop.set()

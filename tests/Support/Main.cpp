@@ -3,6 +3,8 @@
 #include "Platform/Core/AppStatic.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -68,5 +70,13 @@ int main(int argc, char* argv[])
     testing::UnitTest::GetInstance()->listeners().Append(new StateReset);
     Velmora::App::Application::PrepareProcess();
     const QGuiApplication process(argc, argv);
+    // Qt's bridge to the accessibility bus looks up the Accessible type once and keeps what it found: asked before
+    // any QML was loaded, as a window made by a test asks it, it would read no names for the rest of the run.
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nItem {}", {});
+        delete component.create();
+    }
     return RUN_ALL_TESTS();
 }

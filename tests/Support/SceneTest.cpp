@@ -2,6 +2,7 @@
 
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/Format.h"
+#include "Platform/Scene/Accessibility.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -39,11 +40,8 @@ void CollectVisible(QQuickItem* item, QList<QQuickItem*>& items)
 
 QVariant AccessibleProperty(const QQuickItem* item, const char* name)
 {
-    for (const QObject* child : item->children()) {
-        if (!child->isQuickItemType() && child->inherits("QQuickAccessibleAttached"))
-            return child->property(name);
-    }
-    return {};
+    const QObject* accessible = AccessibleOf(item);
+    return accessible ? accessible->property(name) : QVariant();
 }
 
 QString AccessibleName(QQuickItem* item)
@@ -56,7 +54,10 @@ QStringList AccessibilityFaults(QQuickItem* control)
 {
     constexpr qreal SmallestTarget = 48;
     QStringList faults;
-    if (AccessibleName(control).isEmpty())
+    // Once accessibility is on, Qt withholds the name of a field that hides its text; its description serves.
+    const bool hidesText = control->property("echoMode").toInt() != 0;
+    if (AccessibleName(control).isEmpty()
+        && !(hidesText && !AccessibleProperty(control, "description").toString().isEmpty()))
         faults << "has no accessible name";
     if (AccessibleProperty(control, "role").toInt() == QAccessible::NoRole)
         faults << "has no accessible role";

@@ -3,6 +3,7 @@
 #include "Common/Util/TransformExtensions.h"
 #include "Platform/Core/Guarded.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/Accessibility.h"
 #include "Platform/Scene/Stage.h"
 #include "Platform/Scene/Templates.h"
 
@@ -14,20 +15,6 @@
 namespace Velmora::Common::Manager {
 
 using UI::Dialog::AbstractDialog;
-
-namespace {
-
-/// The item's `Accessible` attached object, if the item has one; none is made for it.
-QObject* AccessibleOf(const QQuickItem* item)
-{
-    for (QObject* child : item->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            return child;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void DialogManager::OnCreated()
 {
@@ -87,9 +74,8 @@ QList<QQuickItem*> DialogManager::Covered() const
 
 bool DialogManager::InReach(const QQuickItem* item, const QList<QQuickItem*>& covered) const
 {
-    return std::ranges::none_of(covered, [item](const QQuickItem* behind) {
-        return behind == item || behind->isAncestorOf(item);
-    });
+    return std::ranges::none_of(
+        covered, [item](const QQuickItem* behind) { return behind == item || behind->isAncestorOf(item); });
 }
 
 bool DialogManager::MoveFocus(QQuickItem* from, bool forward, const std::function<bool(const QQuickItem*)>& accept)
@@ -116,12 +102,10 @@ Qt::FocusReason DialogManager::FocusReason(bool forward) const
 
 void DialogManager::HideCoveredFromAccessibility()
 {
-    // Nothing reads the tree unless accessibility is on. While it is, what a covered screen makes later goes too.
-    const bool dialogUp = CurrentDialog() && QAccessible::isActive();
-    if (dialogUp != m_accessibilityRefresh.isActive())
-        dialogUp ? m_accessibilityRefresh.start() : m_accessibilityRefresh.stop();
-    if (!dialogUp && m_hiddenFromAccessibility.isEmpty())
-        return;
+    // While a reader is there, what a covered screen makes later goes too.
+    const bool refresh = CurrentDialog() && QAccessible::isActive();
+    if (refresh != m_accessibilityRefresh.isActive())
+        refresh ? m_accessibilityRefresh.start() : m_accessibilityRefresh.stop();
     // An ignored node leaves the tree but its children take its place, so every node below a covered item goes.
     QList<QPointer<QQuickItem>> hidden;
     const std::function<void(QQuickItem*)> hide = [&](QQuickItem* item) {
@@ -139,8 +123,8 @@ void DialogManager::HideCoveredFromAccessibility()
     for (QQuickItem* item : Covered())
         hide(item);
     for (const QPointer<QQuickItem>& item : std::as_const(m_hiddenFromAccessibility)) {
-        if (IsAlive(item) && !hidden.contains(item))
-            AccessibleOf(item)->setProperty("ignored", false);
+        if (QObject* accessible = IsAlive(item) && !hidden.contains(item) ? AccessibleOf(item) : nullptr)
+            accessible->setProperty("ignored", false);
     }
     m_hiddenFromAccessibility = hidden;
 }

@@ -2,6 +2,7 @@
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Dialog/NetworkCommDialog.h"
 #include "Common/UI/Dialog/OkCancelDialog.h"
+#include "Platform/Scene/Accessibility.h"
 #include "Support/ShellTest.h"
 
 namespace Velmora::Testing {
@@ -153,23 +154,59 @@ TEST_F(DialogManagerTest, AlertShowsEachMessageOnceWhateverIsTapped)
     EXPECT_THAT(closed, ElementsAre("One", "Two", "Three", "One again"));
 }
 
-TEST_F(DialogManagerTest, KeyboardStaysInsideTheDialog)
+TEST_F(DialogManagerTest, KeyboardGoesIntoTheDialogStaysThereAndComesBackToItsOpener)
 {
-    QQuickItem* behind = Show(R"(VButton { text: "Behind"; z: -1; onClicked: text = "Reached" })");
-    behind->forceActiveFocus();
-    int confirmed = 0;
-    DialogManager::QueueDialog<OkCancelDialog>()->Init("Sure?", "", [&] { ++confirmed; }, {}, false, "Yes");
-    Advance(1);
-    for (int i = 0; i < 5; ++i) {
-        Key(Qt::Key_Tab);
-        EXPECT_FALSE(behind->hasActiveFocus());
+    for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(press);
+        QQuickItem* behind = Show(R"(VButton { text: "Behind"; z: -1; onClicked: text = "Reached" })");
+        behind->forceActiveFocus(Qt::TabFocusReason);
+        int confirmed = 0;
+        DialogManager::QueueDialog<OkCancelDialog>()->Init("Sure?", "", [&] { ++confirmed; }, {}, true, "Yes", "No");
+        Advance(1);
+        const QQuickWindow* window = behind->window();
+        EXPECT_TRUE(FindOf<OkCancelDialog>()->isAncestorOf(window->activeFocusItem()));
+
+        QSet<QString> reached;
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            for (int i = 0; i < 5; ++i) {
+                Key(Qt::Key_Tab, modifiers);
+                ASSERT_NE(window->activeFocusItem(), behind);
+                reached << window->activeFocusItem()->property("text").toString();
+            }
+        }
+        EXPECT_EQ(reached, QSet<QString>({"Yes", "No"}));
+
+        while (window->activeFocusItem() != Find("Yes"))
+            Key(Qt::Key_Tab);
+        Key(press);
+        Key(press);
+        EXPECT_THAT(Visible(), IsEmpty());
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_TRUE(behind->hasActiveFocus());
+        EXPECT_EQ(behind->property("text"), "Behind");
+        Destroy(behind);
+        Advance(1);
     }
-    Find("Yes")->forceActiveFocus();
-    Key(Qt::Key_Return);
-    Key(Qt::Key_Return);
+}
+
+TEST_F(DialogManagerTest, ScreenReadersDoNotReachWhatADialogCovers)
+{
+    const auto ignored = [](const QQuickItem* item) { return AccessibleOf(item)->property("ignored").toBool(); };
+    QQuickItem* behind = Show(R"(Item {
+        z: -1
+        VButton { text: "Behind" }
+        VLabel { text: "Hidden from the start"; Accessible.ignored: true }
+    })");
+    const QList<QQuickItem*> covered = behind->childItems();
+    ErrorDialog::Queue("Oops");
+    Advance(1);
+    EXPECT_TRUE(ignored(covered[0]));
+    EXPECT_FALSE(ignored(Find("OK")));
+
+    Tap("OK");
     EXPECT_THAT(Visible(), IsEmpty());
-    EXPECT_EQ(confirmed, 1);
-    EXPECT_TRUE(behind->hasActiveFocus());
+    EXPECT_FALSE(ignored(covered[0]));
+    EXPECT_TRUE(ignored(covered[1]));
 }
 
 } // namespace

@@ -14,6 +14,10 @@ T.TextField {
     property color fillColor: Theme.surface
     // Space between each side and the drawn box, so that a narrow box keeps a wide target.
     property real frameInset: 0
+    readonly property string fieldName: label !== "" ? label : placeholderText
+    // Qt gives no name to a field that hides what is typed, so there the description names it too.
+    readonly property string accessibleDescription: echoMode === TextInput.Normal || fieldName === "" ? errorText
+        : errorText === "" ? fieldName : fieldName + ". " + errorText
 
     activeFocusOnTab: true
     color: Theme.ink
@@ -30,9 +34,19 @@ T.TextField {
     topPadding: frame.above
     verticalAlignment: TextInput.AlignVCenter
 
-    Accessible.description: errorText
-    Accessible.name: label !== "" ? label : placeholderText
+    Accessible.description: accessibleDescription
+    Accessible.name: fieldName
     Accessible.role: Accessible.EditableText
+    // Qt puts the placeholder there once accessibility is on.
+    Accessible.onDescriptionChanged: if (Accessible.description !== accessibleDescription) describe.restart()
+
+    Timer {
+        id: describe
+
+        interval: 0
+
+        onTriggered: root.Accessible.description = root.accessibleDescription
+    }
 
     VInputFrame {
         id: frame

@@ -18,6 +18,7 @@ T.TabButton {
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
 
     Accessible.name: text
+    Accessible.role: Accessible.PageTab
     Accessible.selectable: true
     Accessible.selected: selected
     Accessible.onPressAction: if (enabled) clicked()
