@@ -184,6 +184,32 @@ TEST_F(HomeTest, WithoutAStoreLinkTheUpgradeNoticeOffersNoDownload)
     EXPECT_TRUE(host.openedLinks.isEmpty());
 }
 
+TEST_F(HomeTest, WhatNothingOnTheDeviceCanTakeIsSaidInWords)
+{
+    host.opensLinks = false;
+    host.takesFiles = false;
+    ScriptFeed({"timeline", "store"});
+    SignInAs();
+    const QStringList steps[] = {
+        {"Share photo"},
+        {"Shop now"},
+        {"Menu", "Settings", "Account & membership", "Manage Membership"},
+        {"Back", "Help center", "Submit a Ticket"},
+        {"Send Feedback"},
+    };
+    const char* said[]
+        = {"Unable to share this photo", "Unable to open Shop Velmora", "Unable to open Manage Membership",
+           "Unable to open Submit a Ticket", "Unable to open Send Feedback"};
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(said[step]);
+        for (const QString& control : steps[step])
+            Tap(control);
+        EXPECT_TRUE(Sees(said[step]));
+        Tap("OK");
+        EXPECT_TRUE(SeesNo(said[step]));
+    }
+}
+
 TEST_F(HomeTest, CardsReportThemselvesAndLeadOn)
 {
     ScriptFeed({"rank_up", "timeline", "store", "mail"});

@@ -6,14 +6,16 @@ namespace Velmora::Testing {
 
 bool FakeHost::OpenUrl(const QUrl& url)
 {
-    openedLinks += url.toString(QUrl::FullyEncoded);
-    return true;
+    if (opensLinks)
+        openedLinks += url.toString(QUrl::FullyEncoded);
+    return opensLinks;
 }
 
 bool FakeHost::ShareFile(const QString& path)
 {
-    sharedFiles += path;
-    return true;
+    if (takesFiles)
+        sharedFiles += path;
+    return takesFiles;
 }
 
 Task<QStringList> FakeHost::PickFiles(QString, QString, bool multiple)

@@ -25,6 +25,9 @@ public:
     QStringList openedLinks;
     QStringList sharedFiles;
     bool quitRequested = false;
+    /// Whether some app on the device takes links and shared files.
+    bool opensLinks = true;
+    bool takesFiles = true;
 
     /// What the user picks from the gallery; none is a cancelled pick.
     QStringList filesToPick;

@@ -1,7 +1,9 @@
 #include "QEV/UI/Dialog/Settings/SettingsPages.h"
 
 #include "Common/Manager/EventManager.h"
+#include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/Util/TransformExtensions.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Core/Guarded.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
@@ -70,9 +72,22 @@ void AccountsDialog::Init()
     m_ctnMembership = !DataManager::Instance()->IsGlofoxCenter;
 }
 
+namespace {
+
+/// Opens the page outside the app, and says so when nothing on the device can, as the shop does. The message goes
+/// in front of the settings page, which comes back when it is closed.
+void OpenPage(const QString& url, const QString& page)
+{
+    if (!Device::OpenUrl(url))
+        Common::UI::Dialog::ErrorDialog::Force(
+            Format("Unable to open {0}. There is no app on this device that can open it.", page));
+}
+
+} // namespace
+
 void AccountsDialog::Btn_ManageMembership()
 {
-    Device::OpenUrl(m_manageMembershipUrl);
+    OpenPage(m_manageMembershipUrl, "Manage Membership");
 }
 
 void HelpDialog::Init()
@@ -88,12 +103,12 @@ void HelpDialog::Init()
 
 void HelpDialog::Btn_SupportTicket()
 {
-    Device::OpenUrl(m_supportTicketUrl);
+    OpenPage(m_supportTicketUrl, "Submit a Ticket");
 }
 
 void HelpDialog::Btn_Feedback()
 {
-    Device::OpenUrl(m_feedbackUrl);
+    OpenPage(m_feedbackUrl, "Send Feedback");
 }
 
 void NotificationManagementDialog::Init()
