@@ -422,7 +422,7 @@ TEST_F(VideoFaultsTest, APlayerThatFoundNoVideoFindsItOnceTheFaultIsGone)
         SCOPED_TRACE(static_cast<int>(mode));
         play(mode);
         ExpectNotBusy();
-        EXPECT_TRUE(Sees("Error: LoadFailed"));
+        EXPECT_TRUE(Sees("The video could not be loaded"));
         Tap("Close");
         ASSERT_TRUE(RunUntil([this] { return !FindOf<Player>(); }));
         Back();

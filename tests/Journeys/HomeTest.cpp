@@ -221,6 +221,10 @@ TEST_F(HomeTest, CardsReportThemselvesAndLeadOn)
         EXPECT_EQ(LogLines().filter(QString("Reporting event ") + event).size(), 1) << event;
     Tap("Open the inbox");
     EXPECT_TRUE(RunUntil(AppStateManager::IsCurrentState<QEV::AppState::InboxScreenState>));
+    // Its header names it and leads back, as every screen's does.
+    ASSERT_TRUE(Sees("Inbox"));
+    Tap("Back");
+    EXPECT_TRUE(RunUntil(AppStateManager::IsCurrentState<QEV::AppState::HomeScreenState>));
 }
 
 TEST_F(HomeTest, HomeComesToRest)

@@ -101,7 +101,7 @@ TEST_F(VideosTest, AFailedLoadIsShownAndClosingIsSafeAtAnyMoment)
     Tap("Jump and Throw");
     Backend().AddFault({"videos", FaultMode::Http500, 1});
     Tap("Hurdle Hops");
-    ASSERT_TRUE(Sees("Error: LoadFailed"));
+    ASSERT_TRUE(Sees("The video could not be loaded. Check your connection and try again."));
     Tap("Close");
     ASSERT_TRUE(PlayerCloses());
     EXPECT_EQ(VideoEvents(), QStringList{"video_player_closed"});
@@ -109,6 +109,9 @@ TEST_F(VideosTest, AFailedLoadIsShownAndClosingIsSafeAtAnyMoment)
     for (const int frames : {1, 3, 12, 16, 40}) {
         Tap("Hurdle Hops");
         Frame(frames);
+        // Whatever the moment, nothing lies sideways in a window that stands upright.
+        if (const auto* player = FindOf<PlayerDialog>())
+            EXPECT_TRUE(IsLandscape() || !player->property("rotated").toBool()) << frames;
         Back();
         ASSERT_TRUE(PlayerCloses()) << frames;
         EXPECT_FALSE(IsLandscape()) << frames;

@@ -4,7 +4,7 @@
 
 namespace Velmora::QEV::UI::Screen {
 
-/// The inbox. Nothing delivers messages to it, so it only shows that it is empty.
+/// The inbox. Nothing delivers messages to it, so it only shows that it is empty, under a header that leads back.
 class InboxScreen : public Common::UI::Screen::AbstractScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -12,7 +12,7 @@ class InboxScreen : public Common::UI::Screen::AbstractScreen {
 public:
     using AbstractScreen::AbstractScreen;
 
-    void Activate(Common::App::AbstractAppState*) override {}
+    void Activate(Common::App::AbstractAppState*) override;
     void Cleanup(Common::App::AbstractAppState*) override {}
 };
 

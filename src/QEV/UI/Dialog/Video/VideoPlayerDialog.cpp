@@ -75,17 +75,22 @@ Task<QUrl> VideoPlayerDialog::LoadVideo()
 
 void VideoPlayerDialog::SetOrientation(Orientation orientation)
 {
-    const bool landscape = orientation == Orientation::Landscape;
-    m_aspectRatio = landscape ? LandscapeRatio : PortraitRatio;
-    m_rotated = landscape && height() > width();
+    // The title, the picture and the loader stand upright while the video loads; only the video turns.
+    m_aspectRatio = orientation == Orientation::Landscape ? LandscapeRatio : PortraitRatio;
+    m_rotated = false;
 }
 
 Task<> VideoPlayerDialog::FixOrientation(Orientation orientation)
 {
-    if (orientation != Orientation::Landscape || !co_await WaitUntilShown())
+    if (orientation != Orientation::Landscape)
         co_return;
-    Device::Display::Instance().SetOrientation(Device::Orientation::LandscapeLeft);
-    m_rotated = false;
+    if (co_await WaitUntilShown()) {
+        Device::Display::Instance().SetOrientation(Device::Orientation::LandscapeLeft);
+        m_rotated = false;
+    } else {
+        // The screen did not turn, so the video lies sideways across it.
+        m_rotated = height() > width();
+    }
 }
 
 Task<bool> VideoPlayerDialog::WaitUntilShown()
@@ -165,6 +170,16 @@ void VideoPlayerDialog::OnSilencedWarningDismissed()
     m_ctnMutedWarning = false;
 }
 
+QString VideoPlayerDialog::ErrorText(VideoPlayer::ErrorCode code)
+{
+    using enum VideoPlayer::ErrorCode;
+    if (code == LoadFailed)
+        return "The video could not be loaded. Check your connection and try again.";
+    if (code == DecodeFailed)
+        return "This device cannot play this video.";
+    return "Something went wrong while it played. Please try again later.";
+}
+
 QString VideoPlayerDialog::ClockText(double seconds)
 {
     return QString("%1:%2").arg(int(seconds) / 60).arg(int(seconds) % 60, 2, 10, QChar('0'));
@@ -180,7 +195,7 @@ void VideoPlayerDialog::OnPlayerEvent(VideoPlayer::EventType eventType, VideoPla
         return;
     }
     if (eventType == Error) {
-        m_txtError = "Error: " + VideoPlayer::ErrorName(errorCode);
+        m_txtError = ErrorText(errorCode);
         // The screen will not turn any more, so the message stands upright.
         m_rotated = false;
     }

@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE void OnPointerDown() { ShowControls(); }
     Q_INVOKABLE void OnSilencedWarningDismissed();
     Q_INVOKABLE static QString ClockText(double seconds);
+    /// What went wrong, in the words of the message under "We couldn't play this video".
+    static QString ErrorText(VideoPlayer::ErrorCode code);
 
 protected:
     void FixedUpdate() override;
