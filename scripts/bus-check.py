@@ -113,6 +113,8 @@ def tree_faults(tree, where):
     shell = not where.startswith(("kit-", "widgets-"))
     dialogs = [node for node in tree.walk() if shell and node.showing and node.role == pyatspi.ROLE_DIALOG]
     for node in tree.walk():
+        if node.showing and node.role == pyatspi.ROLE_DIALOG and not node.name:
+            found.append(f"{where}: a dialog has no name")
         if not node.showing or not node.is_control():
             continue
         label = f"{node.role_name} {node.name!r}"

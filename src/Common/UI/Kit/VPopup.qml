@@ -12,6 +12,16 @@ Item {
     property alias color: panel.color
     property alias spacing: scroll.spacing
     property real padding: Theme.space24
+    // What a screen reader calls the popup: by default the title of the heading it starts with.
+    property string title: {
+        const children = scroll.column.children;
+        for (let index = 0; index < children.length; ++index) {
+            const heading = children[index]["title"];
+            if (typeof heading === "string" && heading !== "")
+                return heading;
+        }
+        return "";
+    }
     // 0 is gone, 1 in place: what the dialog animates.
     property real reveal: 1
 
@@ -39,6 +49,7 @@ Item {
         scale: 0.92 + 0.08 * root.reveal
         width: Math.min(root.width - 2 * Theme.space20, Theme.maxPopupWidth)
 
+        Accessible.name: root.title
         Accessible.role: Accessible.Dialog
 
         MouseArea {
