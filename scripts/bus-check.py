@@ -202,13 +202,17 @@ class Journey:
         for text in tree_faults(self.tree, where):
             fault(text)
 
-    def tab_to(self, role, name, presses=60, backwards=False):
-        """Tabs until the control has the focus, as a keyboard user would look for it."""
+    def tab_to(self, role, name, presses=60, backwards=False, in_dialog=False):
+        """Tabs until the control has the focus, as a keyboard user would look for it. What comes up unasked on the
+        way, such as a trophy, is closed first, unless the control lies in a dialog."""
         seen = []
         for _ in range(presses):
             node = self.focused()
             if node and node.role == role and node.name == name:
                 return node
+            if not in_dialog and self.find(pyatspi.ROLE_DIALOG, None):
+                self.dismiss_dialogs()
+                continue
             seen.append(f"{node.role_name} {node.name!r}" if node else "nothing")
             self.keys("shift+Tab" if backwards else "Tab")
             self.wait("a focus", lambda tree: True, 5)
@@ -292,7 +296,7 @@ class Journey:
 
         # A sheet: the kid switcher, where the keyboard picks another kid.
         self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Switch kid", "the kid switcher", escape=False)
-        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Leo")
+        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Leo", in_dialog=True)
         self.keys("Return")
         self.wait("the kid switcher to close", lambda tree: not self.find(pyatspi.ROLE_DIALOG, "Your kids", tree))
         self.dismiss_dialogs()

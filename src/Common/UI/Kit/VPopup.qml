@@ -12,16 +12,22 @@ Item {
     property alias color: panel.color
     property alias spacing: scroll.spacing
     property real padding: Theme.space24
-    // What a screen reader calls the popup: by default the title of the heading it starts with.
-    property string title: {
-        const children = scroll.column.children;
-        for (let index = 0; index < children.length; ++index) {
-            const heading = children[index]["title"];
-            if (typeof heading === "string" && heading !== "")
-                return heading;
+    // What a screen reader calls the popup: by default its first heading, else its first text.
+    property string title: root.firstText(scroll.column, true) || root.firstText(scroll.column, false)
+
+    function firstText(item: Item, headingOnly: bool): string {
+        for (let index = 0; index < item.children.length; ++index) {
+            const child = item.children[index];
+            const text = child["title"] || (child["heading"] || !headingOnly ? child["text"] : "");
+            if (typeof text === "string" && text !== "" && child.visible)
+                return text;
+            const below = root.firstText(child, headingOnly);
+            if (below !== "")
+                return below;
         }
         return "";
     }
+
     // 0 is gone, 1 in place: what the dialog animates.
     property real reveal: 1
 
