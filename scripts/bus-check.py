@@ -295,7 +295,10 @@ class Journey:
         self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Check In", "the check-in dialog")
 
         # A sheet: the kid switcher, where the keyboard picks another kid.
-        self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Switch kid", "the kid switcher", escape=False)
+        tree = self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Switch kid", "the kid switcher", escape=False)
+        chosen = [node.name for node in tree.walk() if node.role == pyatspi.ROLE_PUSH_BUTTON and "selected" in node.states]
+        if chosen != ["Mia"]:
+            fault(f"the kid switcher: the kids shown as the current one are {chosen}, not Mia alone")
         self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Leo", in_dialog=True)
         self.keys("Return")
         self.wait("the kid switcher to close", lambda tree: not self.find(pyatspi.ROLE_DIALOG, "Your kids", tree))

@@ -10,6 +10,8 @@ Rectangle {
     property alias padding: column.padding
     property alias spacing: column.spacing
     property string tapName
+    property alias selectable: tapArea.selectable
+    property alias selected: tapArea.selected
 
     signal clicked
 
@@ -28,6 +30,8 @@ Rectangle {
     }
 
     VTapArea {
+        id: tapArea
+
         anchors.fill: parent
         radius: root.radius
         text: root.tapName

@@ -9,6 +9,9 @@ T.AbstractButton {
     property real radius: Theme.radiusSmall
     // Whether the surface darkens under the pointer.
     property bool highlight: true
+    // For one of a set of choices, such as a kid in the switcher: announced as selected while `selected` is set.
+    property bool selectable: false
+    property bool selected: false
 
     function activate() {
         if (!enabled)
@@ -27,6 +30,8 @@ T.AbstractButton {
 
     Accessible.name: text
     Accessible.role: Accessible.Button
+    Accessible.selectable: selectable
+    Accessible.selected: selectable && selected
     Accessible.onPressAction: activate()
     Keys.onEnterPressed: activate()
     Keys.onReturnPressed: activate()

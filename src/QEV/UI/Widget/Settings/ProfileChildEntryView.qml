@@ -13,6 +13,8 @@ ProfileChildEntry {
 
         color: root.activeTag ? Theme.brandSoft : Theme.canvas
         padding: Theme.space12
+        selectable: true
+        selected: root.activeTag
         tapName: root.firstName
         width: root.width
 
