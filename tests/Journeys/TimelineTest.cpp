@@ -34,7 +34,17 @@ protected:
     {
         return Common::Manager::CacheManager::Instance()->CachePath() + "/timeline-events_mia";
     }
-    TimelineEventCache::EventList Load() { return Await(TimelineEventCache::LoadFromCacheOrDownload("mia")); }
+    TimelineEventCache::EventList Load()
+    {
+        return Await(TimelineEventCache::LoadFromCacheOrDownload("mia")).value_or(TimelineEventCache::EventList());
+    }
+    void DismissErrors()
+    {
+        for (int shown = 0; shown < 3 && FindOf<Common::UI::Dialog::ErrorDialog>(); ++shown) {
+            Tap("OK");
+            Advance(0.6);
+        }
+    }
     ScrollView* List() { return FindAllOf<ScrollView>().last(); }
 };
 
@@ -169,6 +179,26 @@ TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
     }
 }
 
+TEST_F(TimelineTest, AFirstLoadThatFailsSaysSoAndTryingAgainShowsTheMoments)
+{
+    SignInAs();
+    for (const FaultMode mode : {FaultMode::Drop, FaultMode::Http500}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TimelineEventCache::ClearCache("mia");
+        Backend().AddFault({Fetch, mode, 1});
+        Tap("Timeline");
+        Advance(2);
+        DismissErrors();
+        ASSERT_TRUE(Sees("We couldn't load the timeline"));
+        EXPECT_FALSE(Shows("No moments yet"));
+        Tap("Try Again");
+        EXPECT_TRUE(Sees("You received a Coach award for Perseverance!"));
+        EXPECT_FALSE(Shows("We couldn't load the timeline"));
+        Tap("Home");
+        WaitForHome();
+    }
+}
+
 TEST_F(TimelineTest, APullWhoseFetchFailsKeepsTheListAndItsFile)
 {
     SignInAs();
@@ -183,10 +213,7 @@ TEST_F(TimelineTest, APullWhoseFetchFailsKeepsTheListAndItsFile)
         Drag({200, 250}, {200, 650});
         ASSERT_TRUE(RunUntil([&] { return Backend().Requests(Fetch).size() == fetches + 1; }));
         Advance(2);
-        for (int shown = 0; shown < 3 && FindOf<Common::UI::Dialog::ErrorDialog>(); ++shown) {
-            Tap("OK");
-            Advance(0.6);
-        }
+        DismissErrors();
         EXPECT_TRUE(Sees("You received a Coach award for Perseverance!"));
         EXPECT_FALSE(Shows("No moments yet"));
         EXPECT_EQ(Files::Read(CacheFile()), bytes);

@@ -2,6 +2,7 @@
 #include "Platform/Device/MuteSwitch.h"
 #include "Platform/Scene/Scrolling/ScrollView.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Util/Timeline/TimelineEventCache.h"
 #include "Support/VideoTest.h"
 
 namespace Velmora::Testing {
@@ -40,6 +41,12 @@ TEST_F(TimelineScreenshots, Timeline)
                                     [](const auto&) { return Value{{"events", ValueList()}}; });
     session->SetCurrentKid(session->AccountKids()->at(2));
     Screenshot("timeline-empty", 1);
+
+    // A first load that fails, with nothing kept from before.
+    QEV::Util::TimelineEventCache::ClearCache(session->AccountKids()->at(0)->Id);
+    Backend().AddFault({"apiMemberFetchKidTimeline", FaultMode::Http500});
+    session->SetCurrentKid(session->AccountKids()->at(0));
+    Screenshot("timeline-failed", 1);
 }
 
 TEST_F(TimelineScreenshots, Videos)

@@ -101,7 +101,7 @@ Task<> UpdateFileCache(QString key, EventList events)
     }
 }
 
-Task<EventList> TryGetTimelineEventList(QString childId, Entry entry)
+Task<std::optional<EventList>> TryGetTimelineEventList(QString childId, Entry entry)
 {
     std::optional<EventList> fetched;
     try {
@@ -110,7 +110,7 @@ Task<EventList> TryGetTimelineEventList(QString childId, Entry entry)
         Log::Exception(failure);
     }
     if (!fetched && !entry)
-        co_return EventList();
+        co_return std::nullopt;
 
     if (!entry) {
         entry = std::make_shared<TimelineEventListCacheItem>();
@@ -146,7 +146,7 @@ Task<Entry> FindEntry(QString childId)
 
 } // namespace
 
-Task<EventList> LoadFromCacheOrDownload(QString childId, QDateTime externalLastModified)
+Task<std::optional<EventList>> LoadFromCacheOrDownload(QString childId, QDateTime externalLastModified)
 {
     childId = ConvertToChildId(childId);
     const Entry entry = co_await FindEntry(childId);
@@ -157,7 +157,7 @@ Task<EventList> LoadFromCacheOrDownload(QString childId, QDateTime externalLastM
     co_return entry->Value;
 }
 
-Task<EventList> Refresh(QString childId)
+Task<std::optional<EventList>> Refresh(QString childId)
 {
     childId = ConvertToChildId(childId);
     const Entry entry = co_await FindEntry(childId);

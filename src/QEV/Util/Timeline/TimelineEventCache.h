@@ -7,11 +7,12 @@ namespace Velmora::QEV::Util::TimelineEventCache {
 
 using EventList = std::vector<std::shared_ptr<Common::Model::TimelineEvent>>;
 
-/// The kid's events with their milestones combined; empty when there is no stored list and the fetch fails.
-Task<EventList> LoadFromCacheOrDownload(QString childId, QDateTime externalLastModified = {});
+/// The kid's events with their milestones combined; nothing when there is no stored list and the fetch fails, so that
+/// a failure does not read as a kid without moments.
+Task<std::optional<EventList>> LoadFromCacheOrDownload(QString childId, QDateTime externalLastModified = {});
 /// Fetches the kid's events now. Only a successful fetch replaces the stored list: after a failure the stored list,
 /// if any, is the result and stays as it was.
-Task<EventList> Refresh(QString childId);
+Task<std::optional<EventList>> Refresh(QString childId);
 void ClearCache(const QString& childId);
 
 // Both take either form.

@@ -51,17 +51,20 @@ Task<> TimelineScreen::InitInfiniteScroll()
         previous->Clear();
     Common::Util::TransformExtensions::DestroyAllChildren(m_timelineContentContainer);
     m_noEntriesMessage = false;
+    m_loadFailed = false;
 
     auto [items, token] = co_await LoadTimelineContent();
     if (token.IsCancellationRequested())
         co_return;
 
-    m_noEntriesMessage = items.empty();
-    if (!items.empty()) {
+    // Nothing stored and nothing fetched is a failure to say so, not a kid without moments.
+    m_loadFailed = !items;
+    m_noEntriesMessage = items && items->empty();
+    if (items && !items->empty()) {
         const auto initCard
             = [this](const TimelineItem& item, TimelineItemContent* entry) { entry->Init(item, *m_timelineConfig); };
         m_list = m_timelineInfiniteScroll->Init<TimelineItem, TimelineItemContent>(
-            {std::move(items), m_timelineConfig->TimelineItemPrefab(), m_timelineContentContainer, initCard,
+            {std::move(*items), m_timelineConfig->TimelineItemPrefab(), m_timelineContentContainer, initCard,
              m_loadedCardsCount});
     }
     SetLoading(false);
@@ -70,15 +73,17 @@ Task<> TimelineScreen::InitInfiniteScroll()
     m_fadeIn->FadeInContent(true);
 }
 
-auto TimelineScreen::LoadTimelineContent() -> Task<std::pair<Items, Common::Util::CancellationToken>>
+auto TimelineScreen::LoadTimelineContent() -> Task<std::pair<std::optional<Items>, Common::Util::CancellationToken>>
 {
     const QString kidId = m_activeKid->Id;
     const auto loading = std::exchange(m_refreshRequested, false) ? TimelineEventCache::Refresh(kidId)
                                                                   : TimelineEventCache::LoadFromCacheOrDownload(kidId);
     const auto token = m_cancellationGroup.AddTaskAndCancelOthers(loading);
     auto events = co_await loading;
-    TimelineItems::SortEventsByClassTime(events);
-    co_return std::pair(TimelineItems::ConvertEventsToItems(events, kidId), token);
+    if (!events)
+        co_return std::pair(std::nullopt, token);
+    TimelineItems::SortEventsByClassTime(*events);
+    co_return std::pair(TimelineItems::ConvertEventsToItems(*events, kidId), token);
 }
 
 void TimelineScreen::SetLoading(bool loading)

@@ -23,6 +23,8 @@ class TimelineScreen : public QevAbstractScreen {
     TEMPLATE_SETTING(int, loadedCardsCount, 5)
     TEMPLATE_SETTING(QString, headerTitle)
     VIEW_STATE(bool, noEntriesMessage)
+    /// Nothing was stored and the fetch failed.
+    VIEW_STATE(bool, loadFailed)
 
 public:
     using QevAbstractScreen::QevAbstractScreen;
@@ -40,7 +42,7 @@ private:
 
     void Initialize();
     Task<> InitInfiniteScroll();
-    Task<std::pair<Items, Common::Util::CancellationToken>> LoadTimelineContent();
+    Task<std::pair<std::optional<Items>, Common::Util::CancellationToken>> LoadTimelineContent();
     void SetLoading(bool loading);
 
     std::shared_ptr<Model::Kid> m_activeKid;

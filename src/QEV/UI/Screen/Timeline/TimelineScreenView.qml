@@ -51,14 +51,15 @@ TimelineScreen {
         }
 
         VEmptyState {
-            actionText: qsTr("Back to Home")
+            actionText: root.loadFailed ? qsTr("Try Again") : qsTr("Back to Home")
             anchors.fill: scroll
-            iconName: "image-multiple"
-            text: qsTr("Photos, awards and milestones from class will show up here. Pull down to refresh.")
-            title: qsTr("No moments yet")
-            visible: root.noEntriesMessage
+            error: root.loadFailed
+            iconName: root.loadFailed ? "cloud-outline-off" : "image-multiple"
+            text: root.loadFailed ? qsTr("Check your connection and try again.") : qsTr("Photos, awards and milestones from class will show up here. Pull down to refresh.")
+            title: root.loadFailed ? qsTr("We couldn't load the timeline") : qsTr("No moments yet")
+            visible: root.noEntriesMessage || root.loadFailed
 
-            onActionClicked: root.Button_BackToHome()
+            onActionClicked: root.loadFailed ? root.OnPullToRefresh() : root.Button_BackToHome()
         }
 
         LoaderWidgetView {
