@@ -465,8 +465,11 @@ std::vector<SessionFault> SessionFaults(bool atLaunch)
                 faults.push_back({std::string(name) + modeName, request, mode});
         }
     }
-    if (atLaunch)
+    if (atLaunch) {
+        // The rank list is asked for once at start, and home needs it as much as the account.
+        faults.push_back({"RanksHttp500", "ranks", Http500});
         faults.push_back({"Offline", nullptr, Drop});
+    }
     return faults;
 }
 
@@ -521,6 +524,7 @@ TEST_P(KeptSignInFaultsTest, AtLaunchTheSignInStaysAndTryingAgainReachesHome)
     Tap("Try again");
     WaitForHome();
     EXPECT_TRUE(Shows("Mia"));
+    EXPECT_TRUE(Sees("Blue level 2"));
     EXPECT_TRUE(Backend().Requests("apiRequestOneTimePassword").isEmpty());
     ExpectNoRequestWithoutAToken();
 }

@@ -28,10 +28,15 @@ Task<> NetworkManager::InitManager()
     const TaskSource<> ranksSettled;
     m_ranksSettled = ranksSettled.GetTask();
     co_await CommonNetworkManager::InitManager();
+    co_await LoadRanks();
+}
 
+Task<> NetworkManager::LoadRanks()
+{
     Common::Util::RanksRetriever retriever([this](const QString& key) { return GetConfigValue(key).StringValue(); });
     const auto [ranks, errors] = co_await retriever.GetRanks();
-    if (errors.isEmpty())
+    m_ranksLoaded = errors.isEmpty();
+    if (m_ranksLoaded)
         Common::Util::RankUtils::SetRankList(ranks);
     else
         Log::Error("Couldn't load ranks due to " + errors.join(','));

@@ -110,6 +110,8 @@ private:
 
     Task<> CompleteSignIn();
     Task<ProfileLoad> LoadProfile();
+    /// The rank list of the whole session; without it no kid has a rank to show.
+    Task<> LoadRanks();
     Task<> ReturnToLogin(QString errorMessage);
     Task<> CloseSession();
     Task<> OpenReleaseNotesAfterWelcome();
@@ -117,6 +119,7 @@ private:
     Task<OptionalList<std::shared_ptr<Common::Model::VideoContent>>> FetchVideos(Firebase::Query query);
 
     Task<> m_ranksSettled;
+    bool m_ranksLoaded = false;
     Task<> m_afterLogout;
     bool m_loadingProfile = false;
     bool m_profileUnreachable = false;

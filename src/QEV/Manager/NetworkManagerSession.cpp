@@ -77,6 +77,9 @@ Task<> NetworkManager::RetryProfileLoad()
 {
     if (!std::exchange(m_profileUnreachable, false) || !CurrentUser())
         return Task<>();
+    // A rank list that could not be had at start is asked for again, beside the profile.
+    if (!m_ranksLoaded && m_ranksSettled.IsDone())
+        m_ranksSettled = LoadRanks();
     return CompleteSignIn();
 }
 
@@ -154,8 +157,9 @@ Task<NetworkManager::ProfileLoad> NetworkManager::LoadProfile()
         co_return ProfileLoad::Failed;
 
     const auto kept = KidsAlreadyLoaded(account.value->Id);
-    // An account shown without its kids would tell the parent that they have none.
-    if (!kids.value && kids.unreachable && kept.empty())
+    // An account shown without its kids would tell the parent that they have none, and kids without the rank list
+    // that they have no rank.
+    if ((!kids.value && kids.unreachable && kept.empty()) || !m_ranksLoaded)
         co_return ProfileLoad::Unreachable;
     account.value->Kids = kids.value ? *kids.value : kept;
     if (kids.value)
