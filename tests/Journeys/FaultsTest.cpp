@@ -519,6 +519,14 @@ TEST_P(KeptSignInFaultsTest, AtLaunchTheSignInStaysAndTryingAgainReachesHome)
     ASSERT_TRUE(Sees(Connection));
     EXPECT_TRUE(Shows("Try again"));
     ExpectSignInKept();
+    if (!GetParam().request) {
+        // Offline lasts: trying again while it does comes back to the same panel, still signed in.
+        Tap("Try again");
+        Advance(3);
+        ASSERT_TRUE(Sees(Connection));
+        EXPECT_TRUE(Shows("Try again"));
+        ExpectSignInKept();
+    }
 
     Backend().Resume();
     Tap("Try again");
