@@ -229,6 +229,17 @@ class Journey:
                     raise Failed(f"{key} left the dialog for {node.role_name + ' ' + repr(node.name) if node else 'nothing'}",
                                  tree)
 
+    def tab_selected(self, tab, tree):
+        """Whether the bottom bar shows the tab as selected. What comes up unasked over the bar, such as a trophy, hides
+        it from the tree, so it is checked and closed first."""
+        dialog = self.find(pyatspi.ROLE_DIALOG, None, tree)
+        if dialog:
+            self.check(f"the dialog {dialog.name!r}")
+            self.keys("Escape")
+            return False
+        node = self.find(pyatspi.ROLE_PAGE_TAB, tab, tree)
+        return node is not None and "selected" in node.states
+
     def dismiss_dialogs(self, quiet=2.5):
         """Closes by Escape what comes up unasked, such as the release notes or a trophy, until nothing more comes."""
         calm_since = time.time()
@@ -280,9 +291,8 @@ class Journey:
             self.dismiss_dialogs()
             self.tab_to(pyatspi.ROLE_PAGE_TAB, tab)
             self.keys("Return")
-            self.wait(f"the {tab} tab to be selected", lambda tree: "selected" in self.find(pyatspi.ROLE_PAGE_TAB, tab,
-                                                                                           tree).states)
-            time.sleep(1.5)
+            self.wait(f"the {tab} tab to be selected", lambda tree, tab=tab: self.tab_selected(tab, tree))
+            self.dismiss_dialogs(quiet=1.5)
             self.read()
             self.check(f"the {tab} tab")
             others = [node.name for node in self.tree.walk() if node.role == pyatspi.ROLE_PAGE_TAB and node.showing
