@@ -71,6 +71,10 @@ void MakeOwnerOnly(const QString& folder)
     using std::filesystem::perms;
     const auto tighten = [&](const std::filesystem::path& path, perms wanted) {
         std::error_code failure;
+        // Most files are private already, and are not written to again at every start.
+        const perms now = std::filesystem::symlink_status(path, failure).permissions();
+        if (!failure && (now & (perms::group_all | perms::others_all)) == perms::none)
+            return;
         std::filesystem::permissions(path, wanted, std::filesystem::perm_options::replace, failure);
         if (failure)
             Log::Warning(QString("Could not make %1 the user's alone: %2")
