@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 #if __has_include(<execinfo.h>)
@@ -80,10 +81,13 @@ void Notify(Level level, const QString& text, const QString& origin = {})
 {
     if (!OnMainThread())
         return;
+    const QList<Listener> snapshot = *listeners;
+    // The trace costs a walk of the stack and a symbol look-up a frame: only for someone who hears it.
+    if (std::ranges::none_of(snapshot, [](const Listener& listener) { return !listener.context.isNull(); }))
+        return;
     QString stackTrace = StackTrace(level);
     if (!origin.isEmpty())
         stackTrace = stackTrace.isEmpty() ? origin : origin + '\n' + stackTrace;
-    const QList<Listener> snapshot = *listeners;
     for (const Listener& listener : snapshot) {
         if (listener.context)
             listener.call(level, text, stackTrace);
