@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace Velmora::Device {
+
+/// Why no window can be opened, asked before the application object is made: Qt aborts the process when its
+/// platform plugin cannot reach the display. Empty when a window may be opened, or when only Qt can tell, as for a
+/// platform other than X11. `argc` and `argv` are the program's, which may name the platform and the display.
+std::optional<QString> WhyNoWindow(int argc, char* argv[]);
+
+} // namespace Velmora::Device
