@@ -1,5 +1,6 @@
 #include "Common/Manager/CacheManager.h"
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Device/Folders.h"
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -43,6 +45,22 @@ protected:
         process.setProcessEnvironment(variables);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QCoreApplication::applicationDirPath() + "/velmora-parent", arguments);
+    }
+
+    /// Starts an X server that lets in only those who hold a cookie that nobody has, and gives its display.
+    QString StartRefusingXServer(QProcess& server)
+    {
+        const auto field = [](const QByteArray& bytes) {
+            return QByteArray(1, char(bytes.size() >> 8)) + char(bytes.size() & 0xFF) + bytes;
+        };
+        const QString cookies = HomePath() + "/cookies";
+        // One entry of an authority file, for any address and display.
+        Files::Write(cookies,
+                     "\xFF\xFF" + field("") + field("") + field("MIT-MAGIC-COOKIE-1") + field(QByteArray(16, 'x')));
+        server.start("Xvfb", {"-displayfd", "1", "-auth", cookies, "-nolisten", "tcp"});
+        if (!server.waitForStarted() || !QTest::qWaitFor([&] { return server.canReadLine(); }, 30'000))
+            return {};
+        return ':' + QString(server.readLine()).trimmed();
     }
 
     /// The environment of this test's backend, with `changes` made to it.
@@ -114,9 +132,23 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
     const QString remoteHttp = HomePath() + "/remote-http.json";
     QFile::rename(WriteEnvironment({{"gatewayUrl", "http://gateway.example.com/graphql"}}), remoteHttp);
     const QString environment = WriteEnvironment();
-    const std::map<QString, std::optional<QString>> noDisplay
-        = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
-    const std::tuple<QStringList, int, QString, std::map<QString, std::optional<QString>>> cases[] = {
+    using Variables = std::map<QString, std::optional<QString>>;
+    const Variables noDisplay = {{"DISPLAY", std::nullopt},
+                                 {"WAYLAND_DISPLAY", std::nullopt},
+                                 {"WAYLAND_SOCKET", std::nullopt},
+                                 {"XDG_SESSION_TYPE", std::nullopt},
+                                 {"QT_QPA_PLATFORM", std::nullopt}};
+    // There Qt tries Wayland first, and then X11.
+    Variables waylandSession = noDisplay;
+    waylandSession["XDG_SESSION_TYPE"] = "wayland";
+    QProcess xServer;
+    const auto stopXServer = qScopeGuard([&] {
+        xServer.kill();
+        xServer.waitForFinished();
+    });
+    const QString refusingDisplay = StartRefusingXServer(xServer);
+    ASSERT_FALSE(refusingDisplay.isEmpty()) << QString(xServer.readAllStandardError());
+    const std::tuple<QStringList, int, QString, Variables> cases[] = {
         {{"--version"}, 0, "velmora-parent " + QCoreApplication::applicationVersion(), {}},
         {{"--environment", HomePath() + "/missing.json"}, 1, "missing.json: there is no such file", {}},
         {{"--environment", loop}, 1, "loop.json: its symbolic links go round in a loop", {}},
@@ -132,8 +164,13 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
         {{"--environment", environment}, 1, "No display could be opened: DISPLAY is not set", noDisplay},
         {{"--environment", environment},
          1,
-         R"(No display could be opened at ":99")",
-         {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", "xcb"}}},
+         R"(No display could be opened: no Wayland compositor answers at ")" + HomePath()
+             + R"(/wayland-0", and DISPLAY is not set)",
+         waylandSession},
+        {{"--environment", environment},
+         1,
+         Format(R"(No display could be opened: the X server at "{0}" did not take the connection)", refusingDisplay),
+         {{"DISPLAY", refusingDisplay}, {"QT_QPA_PLATFORM", "xcb"}, {"XAUTHORITY", HomePath() + "/none"}}},
     };
     for (const auto& [arguments, status, text, variables] : cases) {
         QProcess process;
