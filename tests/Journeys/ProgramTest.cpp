@@ -47,6 +47,18 @@ protected:
         process.start(QCoreApplication::applicationDirPath() + "/velmora-parent", arguments);
     }
 
+    /// Reads what `process` writes onto the end of `output` until it holds `text`. False when it does not within a
+    /// minute.
+    static bool WaitForOutput(QProcess& process, QByteArray& output, const QString& text)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                output += process.readAll();
+                return QString(output).contains(text);
+            },
+            60'000);
+    }
+
     /// Starts an X server that lets in only those who hold a cookie that nobody has, and gives its display.
     QString StartRefusingXServer(QProcess& server)
     {
@@ -214,40 +226,26 @@ TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
     const QString environment = WriteEnvironment();
     QProcess first;
     Start(first, {"--environment", environment});
-    QByteArray firstOutput;
-    const auto firstSaid = [&](const QString& text) {
-        return QTest::qWaitFor(
-            [&] {
-                firstOutput += first.readAll();
-                return QString(firstOutput).contains(text);
-            },
-            60'000);
-    };
-    ASSERT_TRUE(firstSaid("[GameInit] Initializing Game")) << QString(firstOutput);
+    QByteArray output;
+    ASSERT_TRUE(WaitForOutput(first, output, "[GameInit] Initializing Game")) << QString(output);
 
-    // It is started while the first is still setting up, so it waits until the first listens.
     QProcess later;
     Start(later, {"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
     ASSERT_TRUE(later.waitForFinished(60'000));
     EXPECT_EQ(later.exitCode(), 0);
     EXPECT_EQ(QString(later.readAll()), "Velmora Parent is already running.\n");
-    EXPECT_TRUE(firstSaid("A later start brings the window forward")) << QString(firstOutput);
-    EXPECT_TRUE(firstSaid(R"(Message data: {"data":{"linkScreen":"moments_screen"})")) << QString(firstOutput);
+    EXPECT_TRUE(WaitForOutput(first, output, "A later start brings the window forward")) << QString(output);
+    EXPECT_TRUE(WaitForOutput(first, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
+        << QString(output);
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    // A copy that was killed leaves its lock behind, which the next start takes over.
+    // A copy that was killed leaves its lock behind, which the next start takes over at once.
     first.kill();
     first.waitForFinished();
     QProcess next;
     Start(next, {"--environment", environment});
-    firstOutput.clear();
-    const auto nextStarted = QTest::qWaitFor(
-        [&] {
-            firstOutput += next.readAll();
-            return QString(firstOutput).contains("[GameInit] Initializing Game");
-        },
-        60'000);
-    EXPECT_TRUE(nextStarted) << QString(firstOutput);
+    output.clear();
+    EXPECT_TRUE(WaitForOutput(next, output, "[GameInit] Initializing Game")) << QString(output);
     next.kill();
     next.waitForFinished();
 }
