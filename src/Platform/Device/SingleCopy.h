@@ -16,10 +16,10 @@ class SingleCopy {
 public:
     using Handler = std::function<void(const QByteArray& request)>;
 
-    /// `dataFolder` must exist.
     explicit SingleCopy(const QString& dataFolder);
 
-    /// Takes the folder's lock, and the lock of a copy that has died with it. False while another copy holds it.
+    /// Takes the folder's lock, and the lock of a copy that has died with it, making the folder when it is missing.
+    /// False while another copy holds it. Throws `std::runtime_error` when the lock cannot be written.
     bool TryLock();
 
     /// From a copy that found the folder locked: sends `request`, one line, to the copy that holds the lock, waiting
