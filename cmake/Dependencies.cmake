@@ -6,6 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)

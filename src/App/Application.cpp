@@ -46,4 +46,13 @@ void Application::Launch()
     Instantiate("RootScene", Root());
 }
 
+void Application::BringForward()
+{
+    QQuickWindow* window = Window();
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
 } // namespace Velmora::App

@@ -16,6 +16,9 @@ public:
 
     /// Builds the root scene, whose start-up object takes it from there.
     void Launch();
+
+    /// Shows the window, minimised or not, in front and with the keyboard, as far as the window manager lets it.
+    void BringForward();
 };
 
 } // namespace Velmora::App

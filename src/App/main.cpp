@@ -2,6 +2,9 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Device/SingleCopy.h"
+#include "Platform/Device/WindowSystem.h"
 #include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Messaging.h"
 
@@ -15,6 +18,10 @@
 namespace {
 
 using namespace Velmora;
+using namespace std::chrono_literals;
+
+// Long enough for a copy that has just taken the lock to make its window.
+constexpr auto HandOverTime = 15s;
 
 struct Options {
     QString environmentFile;
@@ -55,6 +62,21 @@ Options ParseOptions(int argc, char* argv[])
     return options;
 }
 
+/// What a later start asks of the copy that runs: to come forward, and to take its push message if it has one.
+QByteArray LaterStartRequest(const std::optional<QString>& message, const Value& value)
+{
+    return ToJson(message ? Value{{"message", value}} : Value(ValueMap()));
+}
+
+void TakeLaterStart(App::Application& app, const QByteArray& request)
+{
+    Log::Info("A later start brings the window forward");
+    app.BringForward();
+    const Value message = TryParseJson(request).value_or(Value())["message"];
+    if (!message.IsNull())
+        Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
+}
+
 int Run(int argc, char* argv[])
 {
     Log::InstallMessageHandler();
@@ -63,11 +85,24 @@ int Run(int argc, char* argv[])
     Environment::Load(options.environmentFile);
     const Value message = options.message ? ParseJson(*options.message) : Value();
 
+    // Two copies on one folder would write over each other's files, so a later start leaves the folder alone.
+    Device::SingleCopy copy(Device::PersistentDataPath());
+    if (!copy.TryLock()) {
+        const QCoreApplication process(argc, argv);
+        if (!copy.HandOver(LaterStartRequest(options.message, message), HandOverTime))
+            throw std::runtime_error("Velmora Parent is already running, but it does not answer.");
+        std::cout << "Velmora Parent is already running.\n";
+        return EXIT_SUCCESS;
+    }
+    if (const std::optional<QString> problem = Device::WhyNoWindow(argc, argv))
+        throw std::runtime_error(problem->toStdString());
+
     const QGuiApplication process(argc, argv);
     Device::DesktopHost desktop;
     Device::Host::Install(&desktop);
 
     App::Application app;
+    copy.Listen(&app, [&app](const QByteArray& request) { TakeLaterStart(app, request); });
     if (options.message)
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
     app.Launch();

@@ -1,9 +1,11 @@
 #include "Common/Manager/CacheManager.h"
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Preferences.h"
+#include "Platform/Device/SingleCopy.h"
 #include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Auth.h"
 #include "Support/AppTest.h"
@@ -11,12 +13,15 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTest>
 
+#include <map>
 #include <random>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Velmora::Testing {
 namespace {
@@ -24,14 +29,76 @@ namespace {
 /// Runs the real program, as a process of its own, in the test's home.
 class ProgramTest : public AppTest {
 protected:
-    void Start(QProcess& process, const QStringList& arguments)
+    /// `changes` set variables, or unset those that they map to nothing.
+    void Start(QProcess& process, const QStringList& arguments,
+               const std::map<QString, std::optional<QString>>& changes = {})
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         // Keeps the program away from the desktop's keychain.
         variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        for (const auto& [name, value] : changes) {
+            if (value)
+                variables.insert(name, *value);
+            else
+                variables.remove(name);
+        }
         process.setProcessEnvironment(variables);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QCoreApplication::applicationDirPath() + "/velmora-parent", arguments);
+    }
+
+    /// Reads what `process` writes onto the end of `output` until it holds `text`. False when it does not within a
+    /// minute.
+    static bool WaitForOutput(QProcess& process, QByteArray& output, const QString& text)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                output += process.readAll();
+                return QString(output).contains(text);
+            },
+            60'000);
+    }
+
+    /// Starts an X server that lets in only those who hold a cookie that nobody has, and gives its display.
+    QString StartRefusingXServer(QProcess& server)
+    {
+        const auto field = [](const QByteArray& bytes) {
+            return QByteArray(1, char(bytes.size() >> 8)) + char(bytes.size() & 0xFF) + bytes;
+        };
+        const QString cookies = HomePath() + "/cookies";
+        // One entry of an authority file, for any address and display.
+        Files::Write(cookies,
+                     "\xFF\xFF" + field("") + field("") + field("MIT-MAGIC-COOKIE-1") + field(QByteArray(16, 'x')));
+        server.start("Xvfb", {"-displayfd", "1", "-auth", cookies, "-nolisten", "tcp"});
+        if (!server.waitForStarted() || !QTest::qWaitFor([&] { return server.canReadLine(); }, 30'000))
+            return {};
+        return ':' + QString(server.readLine()).trimmed();
+    }
+
+    /// The environment of this test's backend, with `changes` made to it.
+    QString WriteEnvironment(const std::map<QString, QString>& changes = {})
+    {
+        ValueMap settings = Backend().EnvironmentSettings().AsMap();
+        for (const auto& [name, value] : changes)
+            settings.Set(name, value);
+        const QString path = HomePath() + "/environment.json";
+        Files::Write(path, ToJsonText(settings).toUtf8());
+        return path;
+    }
+
+    /// Every file and folder in the home, with its size, time and content: the folders' own times show a file
+    /// that came and went.
+    std::map<QString, std::tuple<qint64, QDateTime, QByteArray>> Snapshot() const
+    {
+        std::map<QString, std::tuple<qint64, QDateTime, QByteArray>> entries;
+        for (QDirIterator entry(HomePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+             entry.hasNext();) {
+            const QFileInfo info(entry.next());
+            const QByteArray content = info.isFile() ? Files::Read(info.filePath()) : QByteArray();
+            entries[info.filePath()] = {info.size(), info.lastModified(), content};
+        }
+        return entries;
     }
 
     /// What a start reads back: the sign-in, every JSON file, and every cached picture or text. Unfinished writes
@@ -72,21 +139,115 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
     // A pipe that nobody writes to would hold up the start for ever.
     const QString pipe = HomePath() + "/pipe.json";
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const std::tuple<QStringList, int, QString> cases[] = {
-        {{"--version"}, 0, "velmora-parent " + QCoreApplication::applicationVersion()},
-        {{"--environment", HomePath() + "/missing.json"}, 1, "missing.json"},
-        {{"--environment", malformed}, 1, "malformed.json"},
-        {{"--environment", bare}, 1, R"(bare.json: "firebase.apiKey" is missing)"},
-        {{"--environment", pipe}, 1, "pipe.json: it is not a regular file"},
+    const QString loop = HomePath() + "/loop.json";
+    ASSERT_EQ(symlink("loop.json", QFile::encodeName(loop).constData()), 0);
+    const QString remoteHttp = HomePath() + "/remote-http.json";
+    QFile::rename(WriteEnvironment({{"gatewayUrl", "http://gateway.example.com/graphql"}}), remoteHttp);
+    const QString environment = WriteEnvironment();
+    using Variables = std::map<QString, std::optional<QString>>;
+    const Variables noDisplay = {{"DISPLAY", std::nullopt},
+                                 {"WAYLAND_DISPLAY", std::nullopt},
+                                 {"WAYLAND_SOCKET", std::nullopt},
+                                 {"XDG_SESSION_TYPE", std::nullopt},
+                                 {"QT_QPA_PLATFORM", std::nullopt}};
+    // There Qt tries Wayland first, and then X11.
+    Variables waylandSession = noDisplay;
+    waylandSession["XDG_SESSION_TYPE"] = "wayland";
+    QProcess xServer;
+    const auto stopXServer = qScopeGuard([&] {
+        xServer.kill();
+        xServer.waitForFinished();
+    });
+    const QString refusingDisplay = StartRefusingXServer(xServer);
+    ASSERT_FALSE(refusingDisplay.isEmpty()) << QString(xServer.readAllStandardError());
+    const std::tuple<QStringList, int, QString, Variables> cases[] = {
+        {{"--version"}, 0, "velmora-parent " + QCoreApplication::applicationVersion(), {}},
+        {{"--environment", HomePath() + "/missing.json"}, 1, "missing.json: there is no such file", {}},
+        {{"--environment", loop}, 1, "loop.json: its symbolic links go round in a loop", {}},
+        {{"--environment", malformed}, 1, "malformed.json", {}},
+        {{"--environment", bare}, 1, R"(bare.json: "firebase.apiKey" is missing)", {}},
+        {{"--environment", pipe}, 1, "pipe.json: it is not a regular file", {}},
+        // It says that it is empty, and holds gigabytes.
+        {{"--environment", "/proc/self/pagemap"}, 1, "pagemap: it is larger than 1048576 bytes", {}},
+        {{"--environment", remoteHttp},
+         1,
+         R"("gatewayUrl" must be https: plain http is accepted on loopback only)",
+         {}},
+        {{"--environment", environment}, 1, "No display could be opened: DISPLAY is not set", noDisplay},
+        {{"--environment", environment},
+         1,
+         R"(No display could be opened: no Wayland compositor answers at ")" + HomePath()
+             + R"(/wayland-0", and DISPLAY is not set)",
+         waylandSession},
+        {{"--environment", environment},
+         1,
+         Format(R"(No display could be opened: the X server at "{0}" did not take the connection)", refusingDisplay),
+         {{"DISPLAY", refusingDisplay}, {"QT_QPA_PLATFORM", "xcb"}, {"XAUTHORITY", HomePath() + "/none"}}},
     };
-    for (const auto& [arguments, status, text] : cases) {
+    for (const auto& [arguments, status, text, variables] : cases) {
         QProcess process;
-        Start(process, arguments);
+        Start(process, arguments, variables);
         ASSERT_TRUE(process.waitForFinished());
         const QString output = process.readAll();
         EXPECT_EQ(process.exitCode(), status);
         EXPECT_TRUE(output.contains(text) && output.count('\n') == 1) << output;
     }
+}
+
+TEST_F(ProgramTest, ALaterStartHandsItsMessageToTheRunningCopyAndTouchesNoFile)
+{
+    const QString environment = WriteEnvironment();
+    Device::SingleCopy running(Device::PersistentDataPath());
+    ASSERT_TRUE(running.TryLock());
+    QObject context;
+    QByteArrayList requests;
+    ASSERT_TRUE(running.Listen(&context, [&](const QByteArray& request) { requests << request; }));
+    const auto before = Snapshot();
+
+    const std::pair<QStringList, QByteArray> starts[] = {
+        {{"--environment", environment}, "{}"},
+        {{"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"},
+         R"({"message":{"linkScreen":"moments_screen"}})"},
+    };
+    for (const auto& [arguments, request] : starts) {
+        requests.clear();
+        QProcess later;
+        Start(later, arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 60'000));
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_EQ(QString(later.readAll()), "Velmora Parent is already running.\n");
+        EXPECT_EQ(requests, QByteArrayList{request});
+    }
+    EXPECT_TRUE(before == Snapshot());
+}
+
+TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
+{
+    const QString environment = WriteEnvironment();
+    QProcess first;
+    Start(first, {"--environment", environment});
+    QByteArray output;
+    ASSERT_TRUE(WaitForOutput(first, output, "[GameInit] Initializing Game")) << QString(output);
+
+    QProcess later;
+    Start(later, {"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
+    ASSERT_TRUE(later.waitForFinished(60'000));
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_EQ(QString(later.readAll()), "Velmora Parent is already running.\n");
+    EXPECT_TRUE(WaitForOutput(first, output, "A later start brings the window forward")) << QString(output);
+    EXPECT_TRUE(WaitForOutput(first, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
+        << QString(output);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A copy that was killed leaves its lock behind, which the next start takes over at once.
+    first.kill();
+    first.waitForFinished();
+    QProcess next;
+    Start(next, {"--environment", environment});
+    output.clear();
+    EXPECT_TRUE(WaitForOutput(next, output, "[GameInit] Initializing Game")) << QString(output);
+    next.kill();
+    next.waitForFinished();
 }
 
 TEST_F(ProgramTest, StartsWholeAfterBeingKilledAtRandomMoments)

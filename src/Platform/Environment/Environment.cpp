@@ -3,9 +3,13 @@
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Format.h"
 #include "Platform/Data/Json.h"
+#include "Platform/Net/Http.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace Velmora::Environment {
 namespace {
@@ -13,8 +17,10 @@ namespace {
 AppStatic<Value> current;
 
 constexpr qint64 MaxFileBytes = 1 << 20;
+constexpr qint64 ReadChunkBytes = 1 << 16;
 
-// Each setting that the app reads. An address must be http or https; an optional setting may be absent or empty.
+// Each setting that the app reads. An address must be https, or http on loopback; an optional setting may be absent
+// or empty.
 enum class Kind { Text, Address };
 
 struct Rule {
@@ -81,11 +87,46 @@ QString Check(const Value& settings, const Rule& rule)
     const QString text = value.AsString().trimmed();
     if (text.isEmpty())
         return rule.isRequired ? name + " is empty" : QString();
+    if (rule.kind != Kind::Address)
+        return {};
     const QUrl url(text);
-    if (rule.kind == Kind::Address
-        && (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")))
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http"))
         return name + " must be an http or https address";
+    if (!Http::IsAllowed(url))
+        return name + " must be https: plain http is accepted on loopback only";
     return {};
+}
+
+/// Why the file cannot be looked at, in the words of the start's one line.
+QString StatusProblem(const QString& filePath)
+{
+    struct stat status{};
+    if (stat(QFile::encodeName(filePath).constData(), &status) == 0)
+        return S_ISREG(status.st_mode) ? QString() : "it is not a regular file";
+    switch (errno) {
+    case ENOENT:
+        return "there is no such file";
+    case ELOOP:
+        return "its symbolic links go round in a loop";
+    default:
+        return qt_error_string(errno);
+    }
+}
+
+/// The whole file, or nothing when it holds more than the limit. Files in /proc report a size of 0 whatever they
+/// hold, so the size that the system reports is not believed.
+std::optional<QByteArray> ReadAtMost(QFile& file, qint64 limit)
+{
+    QByteArray content;
+    while (content.size() <= limit) {
+        const QByteArray chunk = file.read(ReadChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        content += chunk;
+    }
+    if (content.size() > limit)
+        return std::nullopt;
+    return content;
 }
 
 } // namespace
@@ -96,20 +137,20 @@ void Load(const QString& filePath)
         return DataError(Format("Cannot use the environment file {0}: {1}", filePath, reason));
     };
     // A pipe or a device would hold up the start for ever.
-    const QFileInfo info(filePath);
-    if (!info.exists())
-        throw failure("there is no such file");
-    if (!info.isFile())
-        throw failure("it is not a regular file");
-    if (info.size() > MaxFileBytes)
-        throw failure(Format("it is larger than {0} bytes", MaxFileBytes));
+    if (const QString problem = StatusProblem(filePath); !problem.isEmpty())
+        throw failure(problem);
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         throw failure(file.errorString());
+    const std::optional<QByteArray> content = ReadAtMost(file, MaxFileBytes);
+    if (file.error() != QFileDevice::NoError)
+        throw failure(file.errorString());
+    if (!content)
+        throw failure(Format("it is larger than {0} bytes", MaxFileBytes));
 
     Value settings;
     try {
-        settings = ParseJson(file.readAll());
+        settings = ParseJson(*content);
     } catch (const DataError& error) {
         throw failure(error.what());
     }

@@ -11,7 +11,8 @@
 namespace Velmora::Environment {
 
 /// Replaces the settings. Throws `std::runtime_error`, with a one-line message that names the file and the first
-/// problem, for a missing, oversized or malformed file, or one that lacks a setting or holds one of the wrong type.
+/// problem, for a missing, oversized or malformed file, or one that lacks a setting, holds one of the wrong type or
+/// an address of plain http off loopback.
 void Load(const QString& filePath);
 void Set(Value settings);
 bool IsLoaded();

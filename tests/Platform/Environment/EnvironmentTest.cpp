@@ -56,6 +56,9 @@ TEST_F(EnvironmentTest, RefusesAnUnusableFileInOneLineThatNamesIt)
         {with("firebase.endpoints", Value()), R"("firebase.endpoints.auth" is missing)"},
         {with("crashReportUrl", "ftp://reports.example.com"), R"("crashReportUrl" must be an http or https address)"},
         {with("memberApp", Value{{"androidUrl", true}}), R"("memberApp.androidUrl" must be a text)"},
+        // Every address, the optional ones too; the local backend's own are on loopback.
+        {with("crashReportUrl", "http://localhost.example.com/json"),
+         R"("crashReportUrl" must be https: plain http is accepted on loopback only)"},
     };
     for (const auto& [settings, problem] : cases) {
         Files::Write(path, ToJson(settings));
