@@ -230,13 +230,13 @@ TEST_F(DownloadCaches, AnUnfinishedFileIsNeverTakenForWhole)
 
 TEST_F(DownloadCaches, WhatDoesNotFitOnTheDiskLeavesTheOldFileAndNoPart)
 {
-    const QByteArray longer(6000, 'n');
+    const QString longer(6000, 'n');
     for (const rlim_t room : {4096, 0}) {
         CloudStorageTextCache::ClearCache(url);
         Serve("old");
         EXPECT_EQ(Text(), "old");
         Skip(2 * Minute);
-        Serve(longer);
+        Serve(longer.toUtf8());
         const qsizetype lines = LogLines().size();
         {
             const FileSizeLimit limit(room);
