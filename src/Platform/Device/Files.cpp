@@ -7,8 +7,12 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace Velmora::Files {
 
@@ -39,11 +43,29 @@ void Write(const QString& path, const QByteArray& content)
 {
     MakeFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    // The new file would take over the permissions of the one it replaces.
-    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(OwnerFile)
-                         && file.write(content) == content.size() && file.commit();
-    if (!written)
+    // commit() renames the new file into place even when the flush or the sync before it failed, as they do on a full
+    // disk. So every write goes straight to the disk and is checked, and so is the sync. A file given up is deleted
+    // when `file` goes, and the old one stands. The new file would take over the permissions of the one it replaces.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(OwnerFile))
         throw Error(path, file.errorString());
+    WriteAll(file, content);
+    if (::fsync(file.handle()) != 0)
+        throw Error(path, QString::fromStdString(std::error_code(errno, std::system_category()).message()));
+    if (!file.commit())
+        throw Error(path, file.errorString());
+}
+
+void WriteAll(QFileDevice& file, const QByteArray& content)
+{
+    // A write that fills the disk stores what fits and reports no error; the next one says what is wrong.
+    for (qint64 written = 0; written < content.size();) {
+        const qint64 step = file.write(content.constData() + written, content.size() - written);
+        if (step <= 0)
+            throw Error(
+                file.fileName(),
+                QString("%1 of %2 bytes written, then: %3").arg(written).arg(content.size()).arg(file.errorString()));
+        written += step;
+    }
 }
 
 bool MakeFolder(const QString& path)

@@ -22,6 +22,9 @@ QByteArray Read(const QString& path);
 /// Replaces the file in one step, creating its folder. Throws `Error`, and the old file then stands.
 void Write(const QString& path, const QByteArray& content);
 
+/// Writes the whole of `content` to an open file. Throws `Error`.
+void WriteAll(QFileDevice& file, const QByteArray& content);
+
 /// Makes the folder and its missing parents; false when that failed.
 bool MakeFolder(const QString& path);
 

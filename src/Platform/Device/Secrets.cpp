@@ -52,7 +52,8 @@ Task<> Write(QString key, QString secret)
     try {
         Files::Write(FallbackPath(key), secret.toUtf8());
     } catch (const Files::Error& error) {
-        LogFailure(error);
+        // The error names the file, never what was to go into it.
+        Log::Error(QString("[Secrets] Could not save. ") + error.what());
     }
 }
 

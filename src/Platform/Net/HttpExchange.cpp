@@ -178,9 +178,13 @@ void HttpExchange::Receive()
         m_body += bytes;
         return;
     }
-    const bool isOpen = m_file.isOpen() || Files::OpenForWriting(m_file, QIODevice::Unbuffered);
-    if (!isOpen || m_file.write(bytes) != bytes.size())
-        Fail(Result::FileError, m_file.errorString());
+    if (!m_file.isOpen() && !Files::OpenForWriting(m_file, QIODevice::Unbuffered))
+        return Fail(Result::FileError, Files::Error(m_file.fileName(), m_file.errorString()).what());
+    try {
+        Files::WriteAll(m_file, bytes);
+    } catch (const Files::Error& error) {
+        Fail(Result::FileError, error.what());
+    }
 }
 
 void HttpExchange::OnFinished()

@@ -29,6 +29,13 @@ Outbox::Outbox(size_t batchSize, Packer packer, Storage storage)
         FlushLater();
 }
 
+Outbox::~Outbox()
+{
+    // What the last frame added, or what a full disk refused, is not lost at the end.
+    if (m_saveScheduled || m_unsaved)
+        Save();
+}
+
 void Outbox::Add(Value item, Value group)
 {
     if (m_entries.size() >= MaxEntries)
@@ -127,8 +134,11 @@ void Outbox::Save()
             Files::Remove(path);
         else
             Files::Write(path, text);
+        m_unsaved = false;
     } catch (const Files::Error& failure) {
-        Log::Warning(failure.what());
+        // The queue stays in memory, and the next save tries again.
+        m_unsaved = true;
+        Log::Error(Format("The telemetry queue could not be saved: {0}", failure.what()));
     }
 }
 

@@ -35,6 +35,8 @@ public:
     static constexpr qsizetype MaxFileBytes = 1 << 20;
 
     Outbox(size_t batchSize, Packer packer, Storage storage = {});
+    ~Outbox() override;
+    Q_DISABLE_COPY_MOVE(Outbox)
 
     void Add(Value item, Value group = {});
     /// Ends when everything was sent, or a batch has to wait for the next attempt.
@@ -64,6 +66,7 @@ private:
     Task<> m_sending;
     bool m_scheduled = false;
     bool m_saveScheduled = false;
+    bool m_unsaved = false;
     int m_failures = 0;
 };
 

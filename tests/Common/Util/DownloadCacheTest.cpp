@@ -6,6 +6,7 @@
 #include "Common/Util/Cache/TextureCache.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Media/Textures.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedServer.h"
 
@@ -227,6 +228,34 @@ TEST_F(DownloadCaches, AnUnfinishedFileIsNeverTakenForWhole)
     EXPECT_FALSE(FileDownloadCache::ClearCache(url.toString()));
 }
 
+TEST_F(DownloadCaches, WhatDoesNotFitOnTheDiskLeavesTheOldFileAndNoPart)
+{
+    const QString longer(6000, 'n');
+    for (const rlim_t room : {4096, 0}) {
+        CloudStorageTextCache::ClearCache(url);
+        Serve("old");
+        EXPECT_EQ(Text(), "old");
+        Skip(2 * Minute);
+        Serve(longer.toUtf8());
+        const qsizetype lines = LogLines().size();
+        {
+            const FileSizeLimit limit(room);
+            EXPECT_EQ(Text(), "old");
+            EXPECT_EQ(Text(), longer);
+            Serve(video);
+            EXPECT_EQ(Await(Download()), std::nullopt);
+        }
+        EXPECT_EQ(Files::Read(File()), "old") << room;
+        EXPECT_THAT(CachedFiles(), testing::ElementsAre(QFileInfo(File()).fileName())) << room;
+        const QStringList failures = LogLines().mid(lines);
+        EXPECT_EQ(failures.filter(".part: ").size(), 2) << failures.join('\n').toStdString();
+        EXPECT_EQ(failures.filter("Error saving file: ").size(), 1) << room;
+    }
+
+    EXPECT_TRUE(Await(Download()));
+    EXPECT_EQ(Files::Read(File()), video);
+}
+
 TEST_F(DownloadCaches, AFileMustMatchThePublishedDigest)
 {
     const QByteArray digest = QCryptographicHash::hash(video, QCryptographicHash::Md5).toBase64();
@@ -239,6 +268,7 @@ TEST_F(DownloadCaches, AFileMustMatchThePublishedDigest)
         server.reply = {video, {{"x-goog-hash", header}}};
         EXPECT_EQ(Await(Download({}, {}, true)).has_value(), accepted) << header.constData();
         EXPECT_EQ(QFile::exists(File()), accepted);
+        EXPECT_FALSE(QFile::exists(File() + ".part"));
     }
 }
 

@@ -4,8 +4,10 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Device/Secrets.h"
 #include "Platform/Device/System.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/TestBase.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace Velmora::Testing {
@@ -40,6 +42,67 @@ TEST_F(DeviceStorage, DamagedPreferencesStartAfresh)
 
     EXPECT_EQ(Preferences::GetInt("count", 5), 5);
     EXPECT_TRUE(Logged("Starting afresh"));
+}
+
+TEST_F(DeviceStorage, AWriteThatFailsLeavesTheOldFileWhole)
+{
+    const QString folder = HomePath() + "/kept", file = folder + "/file";
+    const QByteArray old = "thirty-three bytes from the start";
+    const QByteArray longer(6000, 'n');
+    // The first write stores what fits and the second fails; or the first fails at once.
+    for (const rlim_t room : {4096, 0}) {
+        Files::Write(file, old);
+        {
+            const FileSizeLimit limit(room);
+            EXPECT_THAT([&] { Files::Write(file, longer); },
+                        testing::ThrowsMessage<Files::Error>(testing::StartsWith(file.toStdString() + ": ")))
+                << room;
+        }
+        EXPECT_EQ(Files::Read(file), old) << room;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"file"}) << room;
+    }
+
+    Files::Write(file, longer);
+    EXPECT_EQ(Files::Read(file), longer);
+}
+
+TEST_F(DeviceStorage, PreferencesThatCannotBeSavedAreKeptAndSavedNextTime)
+{
+    const QString file = Device::ConfigPath() + "/preferences.json";
+    Preferences::SetString("SelectedKidId", "kid-1");
+    Preferences::Save();
+    const QByteArray saved = Files::Read(file);
+
+    Preferences::SetString("SelectedKidId", "kid-2");
+    Preferences::SetString("notes", QString(6000, 'x'));
+    {
+        FileSizeLimit room(4096);
+        Preferences::Save();
+    }
+    EXPECT_EQ(Files::Read(file), saved);
+    EXPECT_EQ(LogLines().filter("preferences.json").size(), 1);
+    EXPECT_EQ(Preferences::GetString("SelectedKidId"), "kid-2");
+
+    Preferences::Save();
+    ResetAppStatics();
+    EXPECT_EQ(Preferences::GetString("SelectedKidId"), "kid-2");
+    EXPECT_EQ(Preferences::GetString("notes").size(), 6000);
+}
+
+TEST_F(DeviceStorage, ASecretThatCannotBeSavedLeavesTheOldOne)
+{
+    const QString file = Device::PersistentDataPath() + "/secrets/token";
+    Await(Secrets::Write("token", "first"));
+    {
+        FileSizeLimit room(8);
+        Await(Secrets::Write("token", "the second, longer than there is room for"));
+    }
+    EXPECT_EQ(Files::Read(file), "first");
+    EXPECT_EQ(LogLines().filter("secrets/token").size(), 1);
+    EXPECT_FALSE(Logged("the second"));
+
+    Await(Secrets::Write("token", "the third"));
+    EXPECT_EQ(Files::Read(file), "the third");
 }
 
 TEST_F(DeviceStorage, ASecretGoesToAnOwnerOnlyFileUntilThereIsAKeychain)

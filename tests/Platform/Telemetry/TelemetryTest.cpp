@@ -4,6 +4,7 @@
 #include "Platform/Firebase/Analytics.h"
 #include "Platform/Telemetry/CrashReportClient.h"
 #include "Platform/Telemetry/Mixpanel.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/TestBase.h"
 
 namespace Velmora::Testing {
@@ -128,6 +129,29 @@ TEST_F(TelemetryTest, TheKeptQueueIsBoundedInAgeAndNumber)
     // A damaged file is dropped, not sent.
     Files::Write(Device::PersistentDataPath() + "/test-outbox.json", "[{\"item\": ");
     EXPECT_EQ(Outbox(25, PackForTheSink(Backend()), storage).Size(), 0);
+}
+
+TEST_F(TelemetryTest, AQueueThatCannotBeSavedIsKeptAndSavedAtTheEnd)
+{
+    const Outbox::Storage storage{"test-outbox.json", 3600, false};
+    const QString path = Device::PersistentDataPath() + "/test-outbox.json";
+    Backend().Stop();
+    {
+        Outbox outbox(25, PackForTheSink(Backend()), storage);
+        outbox.Add({{"name", "first"}});
+        Frame();
+        const QByteArray saved = Files::Read(path);
+        {
+            FileSizeLimit room(saved.size());
+            for (int index = 1; index < 42; ++index)
+                outbox.Add({{"name", "queued"}, {"index", index}});
+            Frame();
+        }
+        EXPECT_EQ(Files::Read(path), saved);
+        EXPECT_EQ(LogLines().filter("test-outbox.json").size(), 1);
+        EXPECT_EQ(outbox.Size(), 42);
+    }
+    EXPECT_EQ(Outbox(25, PackForTheSink(Backend()), storage).Size(), 42);
 }
 
 TEST_F(TelemetryTest, ABatchWhoseReplyWasCutIsCountedOnce)

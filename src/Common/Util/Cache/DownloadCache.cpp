@@ -87,16 +87,18 @@ StoredFile ReadFile(const QString& path)
 
 void UpdateFileCache(const QString& key, const QByteArray& content, const QDateTime& lastModified)
 {
-    QFile part(PartPath(key));
-    if (part.fileName().isEmpty())
+    const QString part = PartPath(key);
+    if (part.isEmpty())
         return;
-    if (Files::OpenForWriting(part) && part.write(content) == content.size() && part.flush()) {
-        part.close();
-        MoveIntoPlace(key, lastModified);
-    } else {
-        Log::Exception(Files::Error(part.fileName(), part.errorString()));
-        part.remove();
+    try {
+        Files::Write(part, content);
+    } catch (const Files::Error& error) {
+        Log::Exception(error);
+        // One that an earlier run left goes too.
+        DiscardPart(key);
+        return;
     }
+    MoveIntoPlace(key, lastModified);
 }
 
 bool MoveIntoPlace(const QString& key, const QDateTime& lastModified)
@@ -107,8 +109,15 @@ bool MoveIntoPlace(const QString& key, const QDateTime& lastModified)
         return true;
     } catch (const Files::Error& error) {
         Log::Exception(error);
+        DiscardPart(key);
         return false;
     }
+}
+
+void DiscardPart(const QString& key)
+{
+    if (QFileInfo(PartPath(key)).isFile())
+        DeleteFile(PartPath(key));
 }
 
 void DeleteFile(const QString& path)

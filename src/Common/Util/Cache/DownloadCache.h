@@ -96,10 +96,13 @@ struct StoredFile {
 
 /// Empty for a file that is missing or unreadable. Any thread may call it.
 StoredFile ReadFile(const QString& path);
-/// Writes the key's partial file and moves it into place. A failure is logged.
+/// Writes the key's partial file and moves it into place. A failure is logged, and leaves the old file and no
+/// partial one.
 void UpdateFileCache(const QString& key, const QByteArray& content, const QDateTime& lastModified);
-/// Makes the key's partial file its file. A failure is logged and gives false.
+/// Makes the key's partial file its file. A failure is logged, deletes the partial file and gives false.
 bool MoveIntoPlace(const QString& key, const QDateTime& lastModified);
+/// Deletes the key's partial file, if there is one, after a download that failed. A failure is logged.
+void DiscardPart(const QString& key);
 /// A failure is logged.
 void DeleteFile(const QString& path);
 /// Deletes the key's file and its partial file.

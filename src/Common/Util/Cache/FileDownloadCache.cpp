@@ -96,8 +96,10 @@ Download TryGetFile(QString key, QUrl uri, Entry entry, ProgressCallback onProgr
         co_return std::nullopt;
     }
     if (!DownloadCache::IsUnchanged(response, entry.get())) {
-        if (validateFile && !co_await PassesDigestCheck(request.downloadPath, response.headers.Get("x-goog-hash")))
+        if (validateFile && !co_await PassesDigestCheck(request.downloadPath, response.headers.Get("x-goog-hash"))) {
+            DownloadCache::DiscardPart(key);
             co_return std::nullopt;
+        }
         const QDateTime lastModified = DownloadCache::ReadLastModified(response);
         if (!DownloadCache::MoveIntoPlace(key, lastModified))
             co_return std::nullopt;
