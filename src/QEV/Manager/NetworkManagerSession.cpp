@@ -97,8 +97,8 @@ Task<> NetworkManager::CompleteSignIn()
         // The sign-in stays: the parent is told that the backend could not be reached, and tries again from there.
         Log::Error("Failed to load profile info: the backend could not be reached.");
         m_profileUnreachable = true;
-        // The splash says so itself, and offers to try again.
-        if (!PreloadChoosesFirstScreen())
+        // The splash and the sign-in wizard say so themselves, and offer to try again or to sign in anew.
+        if (!ShellChoosesFirstScreen())
             Common::UI::Dialog::ErrorDialog::Force(Common::Manager::FirebaseAccess::ConnectivityMessage,
                                                    [this] { RetryProfileLoad(); });
         co_return;
