@@ -555,6 +555,8 @@ TEST_P(RankListFaultsTest, HomeDoesNotWaitForTheRanksAndTheyFollowWithoutANewSig
     MarkReleaseNotesSeen();
     MarkStreaksSeen();
     KeepSignIn("parent@example.com");
+    // A class from her next rank, with a size on file that was confirmed six weeks ago: the jersey card is due.
+    Backend().State().Update("kids", "mia", {{"progression", {{"rank", "blue"}, {"level", 3}, {"progress", 7}}}});
     Backend().AddFault({"ranks", GetParam().mode, GetParam().times});
     Launch();
     // Whatever offers to try again is taken up, though nothing should.
@@ -570,9 +572,9 @@ TEST_P(RankListFaultsTest, HomeDoesNotWaitForTheRanksAndTheyFollowWithoutANewSig
     EXPECT_FALSE(Logged("[GameInit] Failed to initialize"));
 
     if (forGood) {
-        // No wrong rank, and no jersey prompt for a size that was confirmed six weeks ago.
+        // No wrong rank, and no jersey card until it is known whether the next rank is near.
         ASSERT_TRUE(Sees("Rank not known yet"));
-        EXPECT_FALSE(Shows("Blue") || Shows("White") || Shows("Next Rank") || Shows("Does the jersey still fit?"))
+        EXPECT_FALSE(Shows("Blue") || Shows("White") || Shows("Next Rank") || Shows("Jersey"))
             << VisibleTexts().join(" | ");
         // Asked again and again, less and less often: 2 s doubling to 5 min, nine tries in ten minutes.
         const qsizetype before = Backend().Requests("ranks").size();
@@ -593,7 +595,9 @@ TEST_P(RankListFaultsTest, HomeDoesNotWaitForTheRanksAndTheyFollowWithoutANewSig
         Skip(300);
     }
     // In place, on the screen that shows.
-    EXPECT_TRUE(Sees("Blue level 2"));
+    EXPECT_TRUE(Sees("Blue level 3"));
+    EXPECT_TRUE(Sees("New Rank New Jersey!"));
+    EXPECT_TRUE(Shows("1 class") && Shows("Next Rank: Navy"));
     EXPECT_FALSE(Shows("Rank not known yet"));
     EXPECT_TRUE(Backend().Requests("apiRequestOneTimePassword").size() == (forGood ? 1 : 0));
 }

@@ -84,7 +84,11 @@ void JerseyCardWidget::OnRanksArrived(const std::shared_ptr<Model::Kid>& kid)
         if (!config || !IsDue(*kid))
             return Destroy(this);
         BindTexts(*kid, *config);
-        setVisible(true);
+        if (!isVisible()) {
+            // The feed's fade-in passed it by while it was hidden.
+            setVisible(true);
+            Tweens::Fade(this, 1, m_tweenDuration).From(0.0).SetEase(m_tweenEase);
+        }
     } catch (const std::exception& unreadableConfig) {
         Log::Exception(unreadableConfig);
         Destroy(this);

@@ -72,7 +72,7 @@ ProgressMeterCard {
             }
             VLabel {
                 color: Theme.textSecondary
-                text: qsTr("The classes to the next level and rank show here once it has loaded.")
+                text: qsTr("The classes to the next level and rank show here once the ranks have loaded.")
                 variant: VLabel.Caption
             }
         }
