@@ -101,7 +101,7 @@ public:
     Task<std::optional<QString>> GetStudioNameForUser(QString userId);
 
 signals:
-    /// The rank list has arrived after the app had started without it.
+    /// The rank list is there, at start or after the app had started without it.
     void rankListLoaded();
 
 protected:
