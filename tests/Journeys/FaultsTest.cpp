@@ -465,11 +465,9 @@ std::vector<SessionFault> SessionFaults(bool atLaunch)
                 faults.push_back({std::string(name) + modeName, request, mode});
         }
     }
-    if (atLaunch) {
-        // The rank list is asked for once at start, and home needs it as much as the account.
-        faults.push_back({"RanksHttp500", "ranks", Http500});
+    // The app starts without the rank list: `RankListFaultsTest`.
+    if (atLaunch)
         faults.push_back({"Offline", nullptr, Drop});
-    }
     return faults;
 }
 
@@ -535,6 +533,73 @@ TEST_P(KeptSignInFaultsTest, AtLaunchTheSignInStaysAndTryingAgainReachesHome)
     EXPECT_TRUE(Sees("Blue level 2"));
     EXPECT_TRUE(Backend().Requests("apiRequestOneTimePassword").isEmpty());
     ExpectNoRequestWithoutAToken();
+}
+
+/// The rank list fails at launch, in a failed exchange or in an error that the headless CMS returns, once or for good.
+struct RankFault {
+    std::string name;
+    FaultMode mode;
+    int times;
+};
+
+void PrintTo(const RankFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+class RankListFaultsTest : public FaultFixture, public testing::WithParamInterface<RankFault> {};
+
+TEST_P(RankListFaultsTest, HomeDoesNotWaitForTheRanksAndTheyFollowWithoutANewSignIn)
+{
+    const bool forGood = GetParam().times == LocalBackend::Fault::Always;
+    MarkReleaseNotesSeen();
+    MarkStreaksSeen();
+    KeepSignIn("parent@example.com");
+    // A class from her next rank, with a size on file that was confirmed six weeks ago: the jersey card is due.
+    Backend().State().Update("kids", "mia", {{"progression", {{"rank", "blue"}, {"level", 3}, {"progress", 7}}}});
+    Backend().AddFault({"ranks", GetParam().mode, GetParam().times});
+    Launch();
+    // Whatever offers to try again is taken up, though nothing should.
+    for (int taps = 0; taps < 5 && !FindOf<QEV::UI::Screen::HomeScreen>(); ++taps) {
+        if (Shows("Try again"))
+            Tap("Try again");
+        Advance(1);
+    }
+    WaitForHome();
+    EXPECT_TRUE(Shows("Mia"));
+    EXPECT_TRUE(NetworkManager::Instance()->CurrentUser());
+    EXPECT_TRUE(KeptSignIn());
+    EXPECT_FALSE(Logged("[GameInit] Failed to initialize"));
+
+    if (forGood) {
+        // No wrong rank, and no jersey card until it is known whether the next rank is near.
+        ASSERT_TRUE(Sees("Rank not known yet"));
+        EXPECT_FALSE(Shows("Blue") || Shows("White") || Shows("Next Rank") || Shows("Jersey"))
+            << VisibleTexts().join(" | ");
+        // Asked again and again, less and less often: 2 s doubling to 5 min, nine tries in ten minutes.
+        const qsizetype before = Backend().Requests("ranks").size();
+        for (int second = 0; second < 600; ++second)
+            Skip(1);
+        const qsizetype tries = Backend().Requests("ranks").size() - before;
+        EXPECT_GE(tries, 4);
+        EXPECT_LE(tries, 10);
+
+        // A fresh sign-in does not wait for them either.
+        Await(NetworkManager::Instance()->KickUserToLogin(false));
+        SignInByCode();
+        ASSERT_TRUE(Sees("Rank not known yet"));
+        Open(ScreenName::Progress);
+        ASSERT_TRUE(Sees("Rank not known yet"));
+        Open(ScreenName::Home);
+        Backend().ClearFaults();
+        Skip(300);
+    }
+    // In place, on the screen that shows.
+    EXPECT_TRUE(Sees("Blue level 3"));
+    EXPECT_TRUE(Sees("New Rank New Jersey!"));
+    EXPECT_TRUE(Shows("1 class") && Shows("Next Rank: Navy"));
+    EXPECT_FALSE(Shows("Rank not known yet"));
+    EXPECT_TRUE(Backend().Requests("apiRequestOneTimePassword").size() == (forGood ? 1 : 0));
 }
 
 class TokenRenewalFaultsTest : public KeptSignInFaultsTest {};
@@ -603,6 +668,11 @@ INSTANTIATE_TEST_SUITE_P(Every, FaultsTest, testing::ValuesIn(Operations), testi
 INSTANTIATE_TEST_SUITE_P(Every, ChangeFaultsTest, testing::ValuesIn(Changes()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Every, SignInFaultsTest, testing::ValuesIn(SignInSteps), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Every, KeptSignInFaultsTest, testing::ValuesIn(SessionFaults(true)),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, RankListFaultsTest,
+                         testing::Values(RankFault{"Http500Once", FaultMode::Http500, 1},
+                                         RankFault{"Http500ForGood", FaultMode::Http500, LocalBackend::Fault::Always},
+                                         RankFault{"RefusedForGood", FaultMode::Refuse, LocalBackend::Fault::Always}),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Every, TokenRenewalFaultsTest, testing::ValuesIn(SessionFaults(false)),
                          testing::PrintToStringParamName());

@@ -69,12 +69,20 @@ TEST_F(ProgressTest, TheRankScreenFollowsTheKid)
     Kid("sofia")->Progression = {"platinum", 3, 2};
     Select("sofia");
     ASSERT_TRUE(Sees("Platinum, reached"));
-    EXPECT_TRUE(Shows("Next Rank: Unknown"));
+    // Nothing comes after the last level of the last rank.
+    EXPECT_TRUE(Shows("Top rank reached") && Shows("Top level reached"));
+    EXPECT_FALSE(Shows("Next Rank") || Shows("Next Level") || Shows("Ready for")) << VisibleTexts().join(" | ");
     EXPECT_EQ(FindAllOf<TrophyWidget>().size(), 3);
+    Kid("sofia")->Progression = {"platinum", 2, 2};
+    Select("mia");
+    Select("sofia");
+    ASSERT_TRUE(Sees("Next Level: 3"));
+    EXPECT_TRUE(Shows("6 classes") && Shows("Top rank reached"));
 
     Common::Util::RankUtils::SetRankList(std::nullopt);
     Select("mia");
-    EXPECT_TRUE(Sees("The ranks could not be loaded"));
+    EXPECT_TRUE(Sees("Rank not known yet"));
+    EXPECT_FALSE(Shows("Blue"));
     DataManager::Instance()->SetCurrentKid(nullptr);
     EXPECT_TRUE(Sees("once a kid is linked"));
 }

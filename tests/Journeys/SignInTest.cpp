@@ -1,3 +1,4 @@
+#include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
@@ -143,15 +144,45 @@ TEST_F(SignInTest, ARefusedAccountQueryEndsAtLoginAndTheNextAttemptWorks)
     SignInByCode();
 }
 
-TEST_F(SignInTest, AnAccountQueryThatFailsOnceIsTriedAgainWithoutANewCode)
+TEST_F(SignInTest, AnAccountOutOfReachOffersToTryAgainOrToUseAnotherAddress)
 {
+    const auto signedIn = [] { return QEV::Manager::NetworkManager::Instance()->CurrentUser() != nullptr; };
+    const auto expectChoices = [this] {
+        ASSERT_TRUE(Sees("reach Velmora"));
+        EXPECT_TRUE(Shows("Try again") && Shows("Sign in with another address"));
+        EXPECT_FALSE(FindOf<Common::UI::Dialog::ErrorDialog>());
+    };
+    MarkReleaseNotesSeen();
+    MarkStreaksSeen();
     RequestSignInCode();
-    Backend().AddFault({"account", FaultMode::Drop, 1});
+    Backend().AddFault({"account", FaultMode::Drop});
     Type(Backend().LastSignInCode());
-    DismissAlert("There was an issue communicating with the server.");
+    expectChoices();
+    EXPECT_TRUE(signedIn());
+
+    // Back leaves the choices as they are; the keyboard reaches them, and trying again while the fault lasts comes
+    // back to them.
+    Back();
+    Advance(1);
+    EXPECT_TRUE(Shows("Try again"));
+    const qsizetype accountQueries = Backend().Requests("account").size();
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(RunUntil([&] { return Backend().Requests("account").size() > accountQueries; }));
+    expectChoices();
+
+    Tap("Sign in with another address");
+    ASSERT_TRUE(Sees("Every class."));
+    EXPECT_FALSE(signedIn());
+    EXPECT_FALSE(Common::UI::Widget::LoginWizardController::AwaitingLogin());
+
+    RequestSignInCode();
+    Type(Backend().LastSignInCode());
+    expectChoices();
+    Backend().ClearFaults();
+    Tap("Try again");
+    ExpectHome();
+    EXPECT_EQ(Backend().Requests("apiSubmitOneTimePassword").size(), 2);
     EXPECT_FALSE(Logged("Failed to load existing profile"));
-    WaitForHome();
-    EXPECT_EQ(Backend().Requests("apiSubmitOneTimePassword").size(), 1);
 }
 
 TEST_F(SignInTest, ASignOutWhileTheLoginScreenIsLeavingBringsBackItsFirstStep)

@@ -64,6 +64,17 @@ TEST_F(ProgressScreenshots, RanksAndTrophies)
     Screenshot("progress-trophy-earned");
 }
 
+TEST_F(ProgressScreenshots, WithoutTheRankList)
+{
+    Backend().AddFault({"ranks", LocalBackend::FaultMode::Http500});
+    SignInAs();
+    Screenshot("home-ranks-unknown");
+    FindOf<ScrollView>()->ScrollBy({0, 700});
+    Screenshot("home-ranks-unknown-meters", 0.2);
+    Tap("Progress");
+    Screenshot("progress-ranks-unknown");
+}
+
 TEST_F(ProgressScreenshots, Assessment)
 {
     SignInAs();

@@ -35,6 +35,15 @@ TEST_F(SignInScreenshots, Wizard)
     Screenshot("sign-in-8-welcome", 2);
 }
 
+TEST_F(SignInScreenshots, WizardWithoutTheServer)
+{
+    Launch();
+    RequestSignInCode();
+    Backend().AddFault({"account", FaultMode::Drop});
+    Type(Backend().LastSignInCode());
+    Screenshot("sign-in-9-unreachable", 3);
+}
+
 TEST_F(SignInScreenshots, Splash)
 {
     KeepSignIn("parent@example.com");

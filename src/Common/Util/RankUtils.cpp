@@ -61,6 +61,11 @@ bool RankListCheck()
     return ranksList->has_value();
 }
 
+bool HasRankList()
+{
+    return ranksList->has_value();
+}
+
 std::optional<RankList> CopyRankList()
 {
     return *ranksList;

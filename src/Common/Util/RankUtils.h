@@ -10,6 +10,8 @@ inline constexpr int DefaultProgress = 0;
 
 void SetRankList(std::optional<Model::RankList> ranks);
 bool RankListCheck();
+/// The same without a log: for what says that a rank is not known yet.
+bool HasRankList();
 
 /// Empty without a list.
 Model::RankList GetAllRanks();

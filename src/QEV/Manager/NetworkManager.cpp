@@ -4,9 +4,11 @@
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/Util/RankUtils.h"
 #include "Common/Util/RanksRetriever.h"
+#include "Platform/Async/Waits.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/System.h"
 #include "Platform/Scene/Text/Labels.h"
+#include "QEV/Manager/CrashAttributes.h"
 #include "QEV/Model/Config.h"
 #include "QEV/Util/MessagingUtilities.h"
 
@@ -24,22 +26,64 @@ void NetworkManager::OnCreated()
 
 Task<> NetworkManager::InitManager()
 {
-    // Ends, one way or another, with this step.
-    const TaskSource<> ranksSettled;
-    m_ranksSettled = ranksSettled.GetTask();
     co_await CommonNetworkManager::InitManager();
-    co_await LoadRanks();
+    // The app starts without the rank list when it cannot be had, and asks for it again meanwhile.
+    if (!co_await LoadRanks())
+        KeepAskingForRanks();
 }
 
-Task<> NetworkManager::LoadRanks()
+Task<bool> NetworkManager::LoadRanks()
 {
-    Common::Util::RanksRetriever retriever([this](const QString& key) { return GetConfigValue(key).StringValue(); });
-    const auto [ranks, errors] = co_await retriever.GetRanks();
-    m_ranksLoaded = errors.isEmpty();
-    if (m_ranksLoaded)
+    try {
+        Common::Util::RanksRetriever retriever(
+            [this](const QString& key) { return GetConfigValue(key).StringValue(); });
+        const auto [ranks, errors] = co_await retriever.GetRanks();
+        if (!errors.isEmpty()) {
+            Log::Error("Couldn't load ranks due to " + errors.join(','));
+            co_return false;
+        }
+        // A chain without a start is no failure of the connection: asking again would give the same.
         Common::Util::RankUtils::SetRankList(ranks);
-    else
-        Log::Error("Couldn't load ranks due to " + errors.join(','));
+    } catch (const std::exception& failure) {
+        Log::Error(QString("Couldn't load ranks due to ") + failure.what());
+        co_return false;
+    }
+    if (Common::Util::RankUtils::HasRankList()) {
+        if (const auto account = DataManager::Instance() ? DataManager::Instance()->CurrentUserAccount() : nullptr)
+            CrashAttributes::SetKids(account->Kids);
+        emit rankListLoaded();
+    }
+    co_return true;
+}
+
+Task<> NetworkManager::KeepAskingForRanks()
+{
+    constexpr double FirstPauseSeconds = 2;
+    constexpr double LongestPauseSeconds = 300;
+    for (double pause = FirstPauseSeconds;; pause = std::min(2 * pause, LongestPauseSeconds)) {
+        const TaskSource<> pauseEnded;
+        m_ranksPause = pauseEnded;
+        [](double seconds, TaskSource<> ended) -> Task<> {
+            co_await WaitRealSeconds(seconds);
+            ended.SetResult();
+        }(pause, pauseEnded);
+        co_await pauseEnded.GetTask();
+        m_ranksPause.reset();
+        if (co_await LoadRanks())
+            co_return;
+    }
+}
+
+void NetworkManager::RefreshWhenRanksArrive(const QObject* context, std::function<void()> refresh)
+{
+    if (!Common::Util::RankUtils::HasRankList() && Instance())
+        connect(Instance(), &NetworkManager::rankListLoaded, context, std::move(refresh), Qt::SingleShotConnection);
+}
+
+void NetworkManager::AskForRanksSoon()
+{
+    if (m_ranksPause)
+        m_ranksPause->SetResult();
 }
 
 Value NetworkManager::GetRemoteConfigDefaults() const

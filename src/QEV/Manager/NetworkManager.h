@@ -48,6 +48,9 @@ public:
     /// After `ProfileUnreachable`, the rest of the sign-in: the profile, then the screen that follows.
     Task<> RetryProfileLoad();
     Task<> KickUserToLogin(bool showDialog);
+    /// Runs `refresh` once, when the rank list arrives, unless `context` is gone by then. Nothing when the list is
+    /// there already: the app runs without it, and asks for it again now and then.
+    static void RefreshWhenRanksArrive(const QObject* context, std::function<void()> refresh);
     Task<bool> StoreProfileInfoAsync(QString userName, QString email);
     Task<bool> CreateAccountEmailAsync(Common::Model::EmailAccountCreationInfo emailInfo);
 
@@ -97,6 +100,10 @@ public:
     Task<Result<bool>> SubmitTaskCompleted(QString challengeId, QString taskId, QList<QImage> images = {});
     Task<std::optional<QString>> GetStudioNameForUser(QString userId);
 
+signals:
+    /// The rank list is there, at start or after the app had started without it.
+    void rankListLoaded();
+
 protected:
     void OnCreated() override;
     void OnApplicationPause(bool paused) override;
@@ -110,16 +117,20 @@ private:
 
     Task<> CompleteSignIn();
     Task<ProfileLoad> LoadProfile();
-    /// The rank list of the whole session; without it no kid has a rank to show.
-    Task<> LoadRanks();
+    /// The rank list of the whole process. False when it could not be had; every failure is logged here.
+    Task<bool> LoadRanks();
+    /// Asks again after a pause that grows with each failure, until the list is there.
+    Task<> KeepAskingForRanks();
+    /// Cuts the pause short: a parent who loads the profile may have found the connection again.
+    void AskForRanksSoon();
     Task<> ReturnToLogin(QString errorMessage);
     Task<> CloseSession();
     Task<> OpenReleaseNotesAfterWelcome();
     Task<std::optional<QString>> LoadStorageText(QString pathConfigKey);
     Task<OptionalList<std::shared_ptr<Common::Model::VideoContent>>> FetchVideos(Firebase::Query query);
 
-    Task<> m_ranksSettled;
-    bool m_ranksLoaded = false;
+    /// Ends the pause of `KeepAskingForRanks`; none outside it.
+    std::optional<TaskSource<>> m_ranksPause;
     Task<> m_afterLogout;
     bool m_loadingProfile = false;
     bool m_profileUnreachable = false;

@@ -77,9 +77,6 @@ Task<> NetworkManager::RetryProfileLoad()
 {
     if (!std::exchange(m_profileUnreachable, false) || !CurrentUser())
         return Task<>();
-    // A rank list that could not be had at start is asked for again, beside the profile.
-    if (!m_ranksLoaded && m_ranksSettled.IsDone())
-        m_ranksSettled = LoadRanks();
     return CompleteSignIn();
 }
 
@@ -100,8 +97,8 @@ Task<> NetworkManager::CompleteSignIn()
         // The sign-in stays: the parent is told that the backend could not be reached, and tries again from there.
         Log::Error("Failed to load profile info: the backend could not be reached.");
         m_profileUnreachable = true;
-        // The splash says so itself, and offers to try again.
-        if (!PreloadChoosesFirstScreen())
+        // The splash and the sign-in wizard say so themselves, and offer to try again or to sign in anew.
+        if (!ShellChoosesFirstScreen())
             Common::UI::Dialog::ErrorDialog::Force(Common::Manager::FirebaseAccess::ConnectivityMessage,
                                                    [this] { RetryProfileLoad(); });
         co_return;
@@ -142,6 +139,7 @@ Task<NetworkManager::ProfileLoad> NetworkManager::LoadProfile()
     if (!user || !DataManager::Instance())
         co_return ProfileLoad::Failed;
 
+    AskForRanksSoon();
     CrashAttributes::SetUser(user->UserId(), user->Email());
     const auto account = co_await ProfileLoader::LoadAccount(user->UserId());
     if (CurrentUser() != user)
@@ -151,15 +149,13 @@ Task<NetworkManager::ProfileLoad> NetworkManager::LoadProfile()
 
     CrashAttributes::SetAccount(*account.value);
     const auto kids = co_await ProfileLoader::LoadKids(user->UserId(), account.value->Id);
-    // A kept sign-in loads beside the rank list, without which the kids have no rank to report.
-    co_await Outlive(m_ranksSettled);
     if (CurrentUser() != user)
         co_return ProfileLoad::Failed;
 
     const auto kept = KidsAlreadyLoaded(account.value->Id);
-    // An account shown without its kids would tell the parent that they have none, and kids without the rank list
-    // that they have no rank.
-    if ((!kids.value && kids.unreachable && kept.empty()) || !m_ranksLoaded)
+    // An account shown without its kids would tell the parent that they have none. Without the rank list the kids
+    // are shown all the same, and their ranks once it has come.
+    if (!kids.value && kids.unreachable && kept.empty())
         co_return ProfileLoad::Unreachable;
     account.value->Kids = kids.value ? *kids.value : kept;
     if (kids.value)

@@ -7,6 +7,9 @@
 /// A kid without a progression is at the start of the programme; see `RankProgress` for what cannot be worked out.
 namespace Velmora::QEV::Util::KidUtils {
 
+/// Where a rank would show while the rank list has not arrived.
+inline constexpr char RankNotKnownYet[] = "Rank not known yet";
+
 std::optional<Common::Util::ClassesUntilRankUp> GetClassesUntilRankUp(Model::Kid& kid);
 std::optional<Common::Util::ClassesUntilLevelUp> GetClassesUntilLevelUpAllowOverdue(Model::Kid& kid);
 std::optional<Common::Util::ClassesUntilLevelUp> GetClassesUntilLevelUpAddOverdue(Model::Kid& kid);

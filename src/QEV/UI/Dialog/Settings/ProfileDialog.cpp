@@ -7,15 +7,18 @@
 #include "Platform/Scene/Layout/Items.h"
 #include "Platform/Scene/Templates.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Manager/NetworkManager.h"
 #include "QEV/UI/Dialog/Settings/JerseySelectionDialog.h"
 #include "QEV/UI/Widget/Settings/KidEntries.h"
 #include "QEV/Util/AccountUtils.h"
+#include "QEV/Util/KidUtils.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 
 namespace Velmora::QEV::UI::Dialog {
 
 using Common::Manager::DialogManager;
 using Manager::DataManager;
+using Manager::NetworkManager;
 using Widget::ProfileChildEntry;
 
 void ProfileDialog::Open(const QString& navComponent)
@@ -71,11 +74,16 @@ void KidProfileDialog::Init(std::function<Task<>()> onClosedCallback)
     if (!kid)
         return;
     m_txtFirstName = kid->FirstName;
-    const auto rank
-        = Common::Util::RankUtils::GetRankFromString(kid->Progression ? kid->Progression->Rank : std::nullopt);
-    m_txtStudentRank
-        = Format("{0} Level {1}", rank ? rank->DisplayName : QString(), kid->Progression ? kid->Progression->Level : 1)
-              .trimmed();
+    if (Common::Util::RankUtils::HasRankList()) {
+        const auto rank
+            = Common::Util::RankUtils::GetRankFromString(kid->Progression ? kid->Progression->Rank : std::nullopt);
+        m_txtStudentRank = Format("{0} Level {1}", rank ? rank->DisplayName : QString(),
+                                  kid->Progression ? kid->Progression->Level : 1)
+                               .trimmed();
+    } else {
+        m_txtStudentRank = Util::KidUtils::RankNotKnownYet;
+        NetworkManager::RefreshWhenRanksArrive(this, [this] { Init(m_onClosed); });
+    }
     m_txtJerseySize = kid->JerseySizeDisplayText();
     m_avatarImage->SetImageFromKid(kid);
 }

@@ -60,6 +60,7 @@ LoginScreen {
             background: backdrop
             height: root.height
             opacity: 0
+            visible: !welcome.unreachable
             width: root.width
             y: Theme.space24
 
@@ -79,6 +80,14 @@ LoginScreen {
                 centerNameLabel: centerName
                 loginScreen: root
             }
+        }
+
+        UnreachablePanel {
+            anchors.fill: parent
+            visible: welcome.unreachable
+
+            onSignInWithAnotherAddress: welcome.SignInWithAnotherAddress()
+            onTryAgain: welcome.TryAgain()
         }
     }
 }

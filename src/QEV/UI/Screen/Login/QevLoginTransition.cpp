@@ -10,10 +10,21 @@ namespace Velmora::QEV::UI::Screen {
 
 Task<> QevLoginTransition::LoginCompleteTransition()
 {
-    const auto signedOut = [] { return !Manager::NetworkManager::Instance()->CurrentUser(); };
+    auto* backend = Manager::NetworkManager::Instance();
+    const auto signedOut = [backend] { return !backend->CurrentUser(); };
 
     m_centerNameText = QString();
-    co_await WaitUntil([&] { return signedOut() || Manager::DataManager::Instance()->AccountKids(); });
+    m_unreachable = false;
+    // Until the parent tries again, or signs in with another address.
+    while (!signedOut() && !Manager::DataManager::Instance()->AccountKids()) {
+        co_await WaitUntil([&] {
+            return signedOut() || Manager::DataManager::Instance()->AccountKids() || backend->ProfileUnreachable();
+        });
+        m_unreachable = !signedOut() && backend->ProfileUnreachable();
+        if (m_unreachable)
+            co_await WaitUntil([&] { return signedOut() || !backend->ProfileUnreachable(); });
+        m_unreachable = false;
+    }
     if (signedOut())
         co_return;
 
@@ -23,6 +34,16 @@ Task<> QevLoginTransition::LoginCompleteTransition()
         m_centerNameText = QString();
     else
         co_await m_loginScreen->TransitionToFirstScreen();
+}
+
+void QevLoginTransition::TryAgain()
+{
+    Manager::NetworkManager::Instance()->RetryProfileLoad();
+}
+
+void QevLoginTransition::SignInWithAnotherAddress()
+{
+    Manager::NetworkManager::Instance()->KickUserToLogin(false);
 }
 
 void QevLoginTransition::ShowCenterText(const QString& centerName)

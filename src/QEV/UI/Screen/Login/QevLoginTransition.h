@@ -17,11 +17,16 @@ class QevLoginTransition : public Common::UI::Widget::AbstractLoginTransition {
     TEMPLATE_SETTING(double, centerTextAnimDuration, 0.5)
     TEMPLATE_SETTING(QEasingCurve, easeMethod, QEasingCurve::InOutCubic)
     VIEW_STATE(QString, centerNameText)
+    /// The family could not be loaded for want of a connection: the template offers to try again, or to sign in with
+    /// another address.
+    VIEW_STATE(bool, unreachable)
 
 public:
     using AbstractLoginTransition::AbstractLoginTransition;
 
     Task<> LoginCompleteTransition() override;
+    Q_INVOKABLE void TryAgain();
+    Q_INVOKABLE void SignInWithAnotherAddress();
 
 private:
     void ShowCenterText(const QString& centerName);

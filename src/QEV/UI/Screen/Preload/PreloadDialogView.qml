@@ -90,36 +90,14 @@ PreloadDialog {
             }
         }
 
-        // A kept sign-in that cannot reach the backend stays kept: trying again needs no new code.
-        FocusScope {
+        UnreachablePanel {
             id: unreachable
 
             anchors.fill: parent
             visible: false
 
-            LoginPage {
-                LoginBadge { name: "cloud-outline-off" }
-
-                LoginHeading {
-                    text: qsTr("There was an issue communicating with the server. Please check your Internet connection and try again. If the problem persists, reach out to your center director for help.")
-                    title: qsTr("We couldn't\nreach Velmora")
-                }
-
-                VButton {
-                    focus: true
-                    size: VButton.Large
-                    text: qsTr("Try again")
-                    variant: VButton.Accent
-
-                    onClicked: root.TryAgain()
-                }
-
-                LoginLink {
-                    text: qsTr("Sign in with another address")
-
-                    onClicked: root.GoToLogin()
-                }
-            }
+            onSignInWithAnotherAddress: root.GoToLogin()
+            onTryAgain: root.TryAgain()
         }
     }
 

@@ -8,6 +8,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Templates.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Manager/NetworkManager.h"
 #include "QEV/Util/KidUtils.h"
 #include "QEV/Util/NavLayerUtils.h"
 
@@ -24,6 +25,9 @@ void ProgressScreen::Activate(Common::App::AbstractAppState*)
     Util::NavLayerUtils::QueueToggleNavLayerEvent(true, true);
     Refresh();
     ListenForKidSelection();
+    if (auto* backend = Manager::NetworkManager::Instance())
+        connect(backend, &Manager::NetworkManager::rankListLoaded, this, &ProgressScreen::Refresh,
+                Qt::UniqueConnection);
 }
 
 bool ProgressScreen::OnKidSelectedEvent(const Event::KidSelectedEvent&)

@@ -121,11 +121,10 @@ ProgressScreen {
         }
         VEmptyState {
             anchors.fill: parent
-            error: root.hasKid
             iconName: "shield-outline"
-            text: root.hasKid ? qsTr("The ranks could not be loaded. Check your connection and open the app again.")
+            text: root.hasKid ? qsTr("The rank, levels and trophies show here once the ranks have loaded.")
                               : qsTr("Ranks, levels and trophies appear here once a kid is linked to your account.")
-            title: qsTr("No progress to show")
+            title: root.hasKid ? qsTr("Rank not known yet") : qsTr("No progress to show")
             visible: !root.mainLayoutShown
         }
     }

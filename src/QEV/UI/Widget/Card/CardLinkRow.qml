@@ -9,10 +9,16 @@ RowLayout {
     default property alias picture: picture.data
     property alias title: title.text
     property alias caption: caption.text
+    // Leaves no gap before the title when there is no picture to show.
+    property bool hasPicture: true
 
     spacing: Theme.space12
 
-    Row { id: picture }
+    Row {
+        id: picture
+
+        visible: root.hasPicture
+    }
 
     VColumn {
         spacing: Theme.space2

@@ -2,7 +2,9 @@
 
 #include "Common/Manager/DialogManager.h"
 #include "Common/Manager/EventManager.h"
+#include "Common/Util/RankUtils.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
 #include "Platform/Data/TimeText.h"
 #include "Platform/Scene/Text/Labels.h"
@@ -49,20 +51,48 @@ void JerseyCardWidget::Init(const CardPtr&, const SharedData&)
     if (!kid || !config)
         return;
 
-    const auto untilRankUp = KidUtils::GetClassesUntilRankUp(*kid);
-    if (untilRankUp && untilRankUp->classes <= config->ClassesUntilRankupJerseyAlert) {
+    if (!Common::Util::RankUtils::HasRankList()) {
+        // Whether the next rank is near is not known yet, and with it whether a size on file needs a look.
+        setVisible(!kid->JerseySize);
+        Manager::NetworkManager::RefreshWhenRanksArrive(this, [this, kid] { OnRanksArrived(kid); });
+    }
+    BindTexts(*kid, *config);
+    EventManager::Instance()->AddListener(this, &JerseyCardWidget::OnJerseySizeUpdated);
+}
+
+void JerseyCardWidget::BindTexts(Model::Kid& kid, const Model::QevJerseyConfig& config)
+{
+    const auto untilRankUp = KidUtils::GetClassesUntilRankUp(kid);
+    if (untilRankUp && untilRankUp->classes <= config.ClassesUntilRankupJerseyAlert) {
         m_titleTxt = "New Rank New Jersey!";
         m_descriptionTxt
-            = kid->FirstName + " is ranking up soon! A new jersey will be available for you to purchase at class.";
+            = kid.FirstName + " is ranking up soon! A new jersey will be available for you to purchase at class.";
         m_noticeTxt = "If the jersey size we have is incorrect, please contact your director to make sure the right "
                       "shirt is waiting for you.";
-        m_jerseySizeTxt = "Jersey size: <b>" + Labels::Escape(kid->JerseySizeDisplayText());
-    } else if (!kid->JerseySize) {
+        m_jerseySizeTxt = "Jersey size: <b>" + Labels::Escape(kid.JerseySizeDisplayText());
+    } else if (!kid.JerseySize) {
         m_titleTxt = "We need your Jersey size";
         m_descriptionTxt = "We do not have a record of your kid’s jersey size, please update so we can make sure we "
                            "have your jersey ready for when you Rank-up.";
     }
-    EventManager::Instance()->AddListener(this, &JerseyCardWidget::OnJerseySizeUpdated);
+}
+
+void JerseyCardWidget::OnRanksArrived(const std::shared_ptr<Model::Kid>& kid)
+{
+    try {
+        const auto config = ReadJerseyConfig();
+        if (!config || !IsDue(*kid))
+            return Destroy(this);
+        BindTexts(*kid, *config);
+        if (!isVisible()) {
+            // The feed's fade-in passed it by while it was hidden.
+            setVisible(true);
+            Tweens::Fade(this, 1, m_tweenDuration).From(0.0).SetEase(m_tweenEase);
+        }
+    } catch (const std::exception& unreadableConfig) {
+        Log::Exception(unreadableConfig);
+        Destroy(this);
+    }
 }
 
 void JerseyCardWidget::OnClickAction()

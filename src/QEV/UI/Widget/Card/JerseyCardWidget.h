@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Tween.h"
 #include "QEV/Event/Events.h"
+#include "QEV/Model/SettingsDocuments.h"
 #include "QEV/UI/Widget/Card/AbstractCardWidget.h"
 
 namespace Velmora::QEV::UI::Widget {
@@ -34,6 +35,9 @@ protected:
     void Init(const CardPtr& card, const SharedData& sharedCardData) override;
 
 private:
+    void BindTexts(Model::Kid& kid, const Model::QevJerseyConfig& config);
+    /// The card waited for the rank list, and shows now, or leaves when it is not due after all.
+    void OnRanksArrived(const std::shared_ptr<Model::Kid>& kid);
     bool OnJerseySizeUpdated(const Event::KidJerseySizeUpdatedEvent& event);
 
     Tween m_curSequence;

@@ -2,13 +2,17 @@
 
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Manager/NetworkManager.h"
 
 namespace Velmora::QEV::UI::Widget {
 
 void ProgressCardWidget::Init(const CardPtr&, const SharedData& sharedCardData)
 {
-    if (RequireKidRecord(sharedCardData))
-        m_progressMeterCard->Init(Manager::DataManager::SelectedKid());
+    if (!RequireKidRecord(sharedCardData))
+        return;
+    m_progressMeterCard->Init(Manager::DataManager::SelectedKid());
+    Manager::NetworkManager::RefreshWhenRanksArrive(
+        this, [this] { m_progressMeterCard->Init(Manager::DataManager::SelectedKid()); });
 }
 
 void ProgressCardWidget::OnClickAction()

@@ -4,7 +4,9 @@
 #include "Common/Util/RankUtils.h"
 #include "Platform/Core/Format.h"
 #include "QEV/AppState/States.h"
+#include "QEV/Manager/NetworkManager.h"
 #include "QEV/Model/GraphQL/Kid.h"
+#include "QEV/Util/KidUtils.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 
 namespace Velmora::QEV::UI::Widget {
@@ -26,10 +28,17 @@ QColor BadgeColorOf(const RankPtr& rank)
 
 } // namespace
 
-void RankInfoCardWidget::Init(const CardPtr&, const SharedData& sharedCardData)
+void RankInfoCardWidget::Init(const CardPtr& card, const SharedData& sharedCardData)
 {
     const auto kid = RequireKidRecord(sharedCardData);
-    const RankPtr currentRank = kid ? RankOf(*kid) : nullptr;
+    if (!kid)
+        return;
+    if (!Common::Util::RankUtils::HasRankList()) {
+        m_levelLabel = Util::KidUtils::RankNotKnownYet;
+        return Manager::NetworkManager::RefreshWhenRanksArrive(
+            this, [this, card, sharedCardData] { Init(card, sharedCardData); });
+    }
+    const RankPtr currentRank = RankOf(*kid);
     if (!currentRank)
         return;
     m_rankImage = BadgeColorOf(currentRank);
@@ -42,12 +51,17 @@ void RankInfoCardWidget::OnClickAction()
     NavigateTo<AppState::ProgressScreenState>("progress_screen");
 }
 
-void RankUpCardWidget::Init(const CardPtr&, const SharedData& sharedCardData)
+void RankUpCardWidget::Init(const CardPtr& card, const SharedData& sharedCardData)
 {
     HeaderTitle = "You ranked up!";
     const auto kid = RequireKidRecord(sharedCardData);
     if (!kid)
         return;
+    // Its template says that the rank is not known yet; it is logged once it is.
+    if (!Common::Util::RankUtils::HasRankList()) {
+        return Manager::NetworkManager::RefreshWhenRanksArrive(
+            this, [this, card, sharedCardData] { Init(card, sharedCardData); });
+    }
 
     const RankPtr rank = RankOf(*kid);
     m_rankImage = BadgeColorOf(rank);

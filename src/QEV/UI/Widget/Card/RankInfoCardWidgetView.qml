@@ -16,12 +16,12 @@ RankInfoCardWidget {
 
         CardLinkRow {
             caption: qsTr("See the full progress")
+            hasPicture: root.rankImage.a > 0
             title: root.levelLabel
 
             VRankShield {
                 color: root.rankImage
                 rimColor: Theme.hairline
-                visible: root.rankImage.a > 0
             }
         }
     }

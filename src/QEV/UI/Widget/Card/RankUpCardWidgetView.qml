@@ -41,9 +41,8 @@ RankUpCardWidget {
 
                 VTag {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("%1 Rank").arg(root.rankName)
+                    text: root.rankName !== "" ? qsTr("%1 Rank").arg(root.rankName) : qsTr("Rank not known yet")
                     tone: VTag.Light
-                    visible: root.rankName !== ""
                 }
             }
         }

@@ -19,18 +19,28 @@ QString ClassesText(int classes, const QString& whenReady)
 void ProgressMeterCard::Init(const std::shared_ptr<Model::Kid>& kid)
 {
     using namespace Util::KidUtils;
-    if (!kid)
+    m_ranksKnown = Common::Util::RankUtils::HasRankList();
+    if (!kid || !m_ranksKnown) {
+        m_txtNumClassesLevelUpLabel = kid ? RankNotKnownYet : "";
         return;
+    }
 
+    // With the list there, only the last rank has none after it.
+    const auto rankUp = GetClassesUntilRankUp(*kid);
+    const bool topRank = !rankUp;
     const auto levelUp = GetClassesUntilLevelUpAllowOverdue(*kid);
-    m_txtNumClassesLevelUpLabel = Format("Next Level: {0}", levelUp ? levelUp->nextLevel : 1);
-    m_txtNumClassesLevelUpValue = ClassesText(levelUp ? levelUp->classes : -1, "Ready for level up");
+    if (!levelUp && topRank) {
+        m_txtNumClassesLevelUpLabel = "Top level reached";
+        m_txtNumClassesLevelUpValue = QString();
+    } else {
+        m_txtNumClassesLevelUpLabel = Format("Next Level: {0}", levelUp ? levelUp->nextLevel : 1);
+        m_txtNumClassesLevelUpValue = ClassesText(levelUp ? levelUp->classes : -1, "Ready for level up");
+    }
     m_levelupProgress = GetLevelProgressNormalized(*kid);
 
-    const auto rankUp = GetClassesUntilRankUp(*kid);
     const auto nextRank = rankUp ? rankUp->nextRank : nullptr;
-    m_txtNumClassesRankUpLabel = "Next Rank: " + (nextRank ? nextRank->DisplayName : "Unknown");
-    m_txtNumClassesRankUpValue = ClassesText(rankUp ? rankUp->classes : -1, "Ready for rank up");
+    m_txtNumClassesRankUpLabel = nextRank ? "Next Rank: " + nextRank->DisplayName : "Top rank reached";
+    m_txtNumClassesRankUpValue = rankUp ? ClassesText(rankUp->classes, "Ready for rank up") : QString();
     m_rankupProgress = GetRankProgressNormalized(*kid);
 
     const auto& looks = Common::Config::RankConfig::Default();

@@ -20,6 +20,8 @@ class ProgressMeterCard : public Component {
     VIEW_STATE(double, rankupProgress)
     VIEW_STATE(QColor, currentRankColor)
     VIEW_STATE(QColor, nextRankColor)
+    /// Without the rank list the meters would have nothing true to show.
+    VIEW_STATE(bool, ranksKnown, true)
 
 public:
     using Component::Component;

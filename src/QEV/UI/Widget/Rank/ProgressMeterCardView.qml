@@ -53,12 +53,28 @@ ProgressMeterCard {
             color: root.currentRankColor
             label: root.txtNumClassesLevelUpLabel
             value: root.levelupProgress
+            visible: root.ranksKnown
         }
         Meter {
             amount: root.txtNumClassesRankUpValue
             color: root.nextRankColor
             label: root.txtNumClassesRankUpLabel
             value: root.rankupProgress
+            visible: root.ranksKnown
+        }
+        VColumn {
+            spacing: Theme.space4
+            visible: !root.ranksKnown
+
+            VLabel {
+                text: root.txtNumClassesLevelUpLabel
+                variant: VLabel.BodyStrong
+            }
+            VLabel {
+                color: Theme.textSecondary
+                text: qsTr("The classes to the next level and rank show here once the ranks have loaded.")
+                variant: VLabel.Caption
+            }
         }
     }
 }
