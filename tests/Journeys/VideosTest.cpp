@@ -161,6 +161,41 @@ TEST_F(VideosTest, AFailedLoadIsShownAndClosingIsSafeAtAnyMoment)
     EXPECT_TRUE(Sees("What would you like to work on?"));
 }
 
+TEST_F(VideosTest, AVideoThatCannotPlaySaysWhetherItOrTheConnectionIsAtFault)
+{
+    const struct {
+        const char* title;
+        const char* vimeoId;
+        LocalBackend::Response reply;
+        const char* message;
+    } cases[] = {
+        {"Jump and Stick", "9004", LocalBackend::Response::Json({{"uri", "/videos/9004"}, {"name", "Jump and Stick"}}),
+         "This video is not available."},
+        {"Hurdle Hops", "9005", LocalBackend::Response::Json({{"error", "The video is private."}}),
+         "This video is not available."},
+        {"Aim and Throw", "9006", LocalBackend::Response::Json({{"error", "Try again later."}}, 503),
+         "The video could not be loaded. Check your connection and try again."},
+    };
+    Backend().Operations().Serve("GET", "/vimeo/videos/([^/]+)", "vimeo", [&](auto&, const auto& request) {
+        for (const auto& known : cases) {
+            if (request.captures.first() == known.vimeoId)
+                return known.reply;
+        }
+        throw std::logic_error("An unexpected video");
+    });
+    SignInAs();
+    OpenLibrary();
+    Tap("Jump and Throw");
+    for (const auto& known : cases) {
+        Tap(known.title);
+        EXPECT_TRUE(Sees(known.message)) << known.title;
+        const QString other = known.message == cases[0].message ? cases[2].message : cases[0].message;
+        EXPECT_FALSE(Shows(other)) << known.title;
+        Tap("Close");
+        ASSERT_TRUE(PlayerCloses());
+    }
+}
+
 TEST_F(VideosTest, AVideoClosedAsItStartsLeavesTheAppResponsive)
 {
     SignInAs();
