@@ -53,6 +53,11 @@ void LogMissingPermissions(const Value& reply)
                           UpgradePage));
 }
 
+/// A description that arrived cut or garbled, like one that did not arrive at all.
+struct UnreadableDescription : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A description that cannot be read is not kept, so that the next lookup asks the service again instead of failing
 /// from the cache.
 Value ReadDescription(const QString& text, const QString& vimeoId)
@@ -60,7 +65,7 @@ Value ReadDescription(const QString& text, const QString& vimeoId)
     std::optional<Value> reply = TryParseJson(text);
     if (!reply) {
         VimeoApi::ClearVideoFileUrlCache(vimeoId);
-        Fail("The description of vimeo video " + vimeoId + " could not be read");
+        throw UnreadableDescription(("The description of vimeo video " + vimeoId + " could not be read").toStdString());
     }
     return *std::move(reply);
 }
@@ -136,6 +141,9 @@ Task<PlayableLink> FindPlayableLink(VideoItem videoItem)
             co_return PlayableLink{co_await ChooseBestYouTubeUrl(videoItem)};
         if (videoItem.UrlType == Vimeo)
             co_return co_await LookUpVimeo(videoItem, true);
+    } catch (const UnreadableDescription& failure) {
+        Log::Error(failure.what());
+        co_return PlayableLink{.unreachable = true};
     } catch (const std::exception& failure) {
         Log::Error(failure.what());
     }

@@ -20,7 +20,7 @@ struct VideoItem {
 /// A link to play, or why there is none.
 struct PlayableLink {
     QString link;
-    /// No description of the video arrived, so the connection is at fault rather than the video.
+    /// No readable description of the video arrived, so the connection is at fault rather than the video.
     bool unreachable = false;
 };
 
