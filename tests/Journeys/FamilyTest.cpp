@@ -132,6 +132,31 @@ TEST_F(FamilyTest, SettingsPagesGiveTheHeaderBackAndKeepOnlyWhatWasSaved)
     EXPECT_TRUE(Sees("E-mail"));
 }
 
+TEST_F(FamilyTest, APageThatCannotOpenSaysWhetherTheLinkOrTheDeviceRefusedIt)
+{
+    const struct {
+        QStringList page;
+        bool appTakesIt;
+        const char* message;
+    } cases[] = {
+        {{"Account & membership", "Manage Membership"}, true, "The Manage Membership link could not be opened."},
+        {{"Help center", "Send Feedback"},
+         false,
+         "Unable to open Send Feedback. There is no app on this device that can open it."},
+    };
+    Backend().SetRemoteConfig("ManageMembershipLink", "javascript:alert(1)");
+    SignInAs();
+    Go({"Menu", "Settings"});
+    for (const auto& [page, appTakesIt, message] : cases) {
+        host.opensLinks = appTakesIt;
+        Go(page);
+        DismissError(message);
+        EXPECT_TRUE(host.openedLinks.isEmpty()) << message;
+        Back();
+        ASSERT_TRUE(Sees("Switch kid"));
+    }
+}
+
 TEST_F(FamilyTest, AGrantedAdultSeesJustThoseKidsUntilRevoked)
 {
     SignInAs();

@@ -5,11 +5,16 @@
 #include "Platform/Device/MuteSwitch.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Environment/Environment.h"
+#include "Platform/Scene/Lifecycle.h"
 #include "QEV/UI/Widget/Video/VideoWidget.h"
 #include "Support/VideoTest.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QThread>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace Velmora::Testing {
 
@@ -19,6 +24,42 @@ using LocalBackend::FaultMode;
 using namespace QEV::Util::VideoUtils;
 
 constexpr auto StepOne = "Step 1 - Welcome to Velmora";
+
+/// Keeps what the process writes to its standard error, where GStreamer says what it was handed wrongly, and passes
+/// it on when it ends.
+class ErrorOutput {
+public:
+    ErrorOutput()
+    {
+        if (!m_file.open())
+            throw std::runtime_error("No file to keep the error output in");
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+    ~ErrorOutput() { End(); }
+
+    /// Ends the keeping and gives what was written.
+    QString End()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            close(std::exchange(m_saved, -1));
+            m_file.seek(0);
+            m_text = QString::fromLocal8Bit(m_file.readAll());
+            std::fputs(m_text.toLocal8Bit().constData(), stderr);
+        }
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QString m_text;
+};
 
 class VideosTest : public VideoTest {
 protected:
@@ -120,6 +161,41 @@ TEST_F(VideosTest, AFailedLoadIsShownAndClosingIsSafeAtAnyMoment)
     EXPECT_TRUE(Sees("What would you like to work on?"));
 }
 
+TEST_F(VideosTest, AVideoThatCannotPlaySaysWhetherItOrTheConnectionIsAtFault)
+{
+    const struct {
+        const char* title;
+        const char* vimeoId;
+        LocalBackend::Response reply;
+        const char* message;
+    } cases[] = {
+        {"Jump and Stick", "9004", LocalBackend::Response::Json({{"uri", "/videos/9004"}, {"name", "Jump and Stick"}}),
+         "This video is not available."},
+        {"Hurdle Hops", "9005", LocalBackend::Response::Json({{"error", "The video is private."}}),
+         "This video is not available."},
+        {"Aim and Throw", "9006", LocalBackend::Response::Json({{"error", "Try again later."}}, 503),
+         "The video could not be loaded. Check your connection and try again."},
+    };
+    Backend().Operations().Serve("GET", "/vimeo/videos/([^/]+)", "vimeo", [&](auto&, const auto& request) {
+        for (const auto& known : cases) {
+            if (request.captures.first() == known.vimeoId)
+                return known.reply;
+        }
+        throw std::logic_error("An unexpected video");
+    });
+    SignInAs();
+    OpenLibrary();
+    Tap("Jump and Throw");
+    for (const auto& known : cases) {
+        Tap(known.title);
+        EXPECT_TRUE(Sees(known.message)) << known.title;
+        const QString other = known.message == cases[0].message ? cases[2].message : cases[0].message;
+        EXPECT_FALSE(Shows(other)) << known.title;
+        Tap("Close");
+        ASSERT_TRUE(PlayerCloses());
+    }
+}
+
 TEST_F(VideosTest, AVideoClosedAsItStartsLeavesTheAppResponsive)
 {
     SignInAs();
@@ -137,6 +213,49 @@ TEST_F(VideosTest, AVideoClosedAsItStartsLeavesTheAppResponsive)
         EXPECT_LT(closing.elapsed(), 500) << trial;
         QTest::qWait(100);
     }
+}
+
+TEST_F(VideosTest, ClosingAtAnyMomentLeavesThePipelineStopped)
+{
+    using Widget = QEV::UI::Widget::VideoWidget;
+    if (qEnvironmentVariable("VELMORA_TEST_PLATFORM") != "xcb")
+        GTEST_SKIP() << "Only a real window swaps the renderer that would be left running";
+    ErrorOutput errors;
+    const auto closeAfter = [&](int milliseconds) {
+        QElapsedTimer open;
+        open.start();
+        EXPECT_TRUE(WatchUntil([&] { return open.elapsed() >= milliseconds; }));
+        Back();
+        ASSERT_TRUE(PlayerCloses()) << milliseconds;
+    };
+    SignInAs();
+    OpenLibrary();
+    Tap("Jump and Throw");
+    // The first time, while the file is still on its way.
+    Backend().AddFault({"videos", FaultMode::Delay, 1, 1.5});
+    Tap("Hurdle Hops");
+    closeAfter(300);
+    // Then from the downloaded file, from the first moments of its start to its first pictures.
+    for (const int milliseconds : {0, 30, 60, 120, 250, 500, 900}) {
+        Tap("Hurdle Hops");
+        closeAfter(milliseconds);
+    }
+    Play("Hurdle Hops");
+    closeAfter(500);
+
+    auto* widget = Show<Widget>("VideoWidgetView { width: 320; height: 180 }");
+    widget->Init("https://vimeo.com/9002", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return widget->LoadState() == Widget::VideoLoadState::Loaded; }));
+    widget->PlayBestUrl();
+    ASSERT_TRUE(WatchUntil([&] { return widget->staticOverlay(); }));
+    Destroy(widget);
+    Frame(3);
+
+    // Quitting while a video plays.
+    Play("Hurdle Hops");
+    Restart();
+    const QString written = errors.End();
+    EXPECT_FALSE(written.contains("GStreamer-CRITICAL")) << written.toStdString();
 }
 
 TEST_F(VideosTest, TheInlineWidgetPlaysVimeoOnRequestAndRefusesFileLinks)

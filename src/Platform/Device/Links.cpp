@@ -36,16 +36,17 @@ QUrl WithOnlyRecipientSubjectAndBody(QUrl url)
 
 } // namespace
 
-bool OpenUrl(const QString& link)
+LinkOutcome OpenLink(const QString& link)
 {
     const QString text = link.trimmed();
     const QUrl url = WithOnlyRecipientSubjectAndBody(
         QUrl(text.startsWith("www.", Qt::CaseInsensitive) ? "https://" + text : text));
-    if (IsAdmitted(url) && Host::Current().OpenUrl(url))
-        return true;
-    Log::Warning("[Links] Did not open '"
+    const bool admitted = IsAdmitted(url);
+    if (admitted && Host::Current().OpenUrl(url))
+        return LinkOutcome::Opened;
+    Log::Warning(QString(admitted ? "[Links] No app opened '" : "[Links] Refused to open '")
                  + url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment) + "'");
-    return false;
+    return admitted ? LinkOutcome::NoApp : LinkOutcome::Refused;
 }
 
 } // namespace Velmora::Device

@@ -14,7 +14,7 @@ namespace Velmora {
 
 VideoPlayer::~VideoPlayer()
 {
-    Close();
+    End();
 }
 
 QString VideoPlayer::ErrorName(ErrorCode code)
@@ -80,11 +80,21 @@ void VideoPlayer::Close()
 {
     if (!m_decoder)
         return;
-    // A decoder that outlives its output writes into freed memory. It is deleted without a stop: stopping waits for a
-    // pipeline that is still starting, and a starting pipeline can be waiting for this very thread, for a second.
     m_decoder->disconnect(this);
+    // Deleting the decoder brings its pipeline to a full stop before it lets go of it, without waiting for a start to
+    // finish. `stop()`, and clearing the source, which stops first, wait for a pipeline that is still starting to show
+    // its first picture, which it hands to this very thread: the app would hang for a second.
     delete std::exchange(m_decoder, nullptr);
     m_hasFrame = m_stalled = m_buffering = false;
+}
+
+void VideoPlayer::End()
+{
+    Close();
+    // The output goes after its decoder, as a decoder that outlives its output writes into freed memory, but while it
+    // is still in its window: taken out of one, it would swap in and start a fresh renderer, which nothing stops any
+    // more and which would be disposed of while still running.
+    delete std::exchange(m_output, nullptr);
 }
 
 void VideoPlayer::CreateDecoder()

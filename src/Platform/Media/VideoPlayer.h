@@ -53,10 +53,13 @@ signals:
     void durationChanged();
 
 protected:
-    void OnDestroyed() override { Close(); }
+    void OnDestroyed() override { End(); }
 
 private:
+    /// Stops and lets the decoder go; the output stays for the next `Open`.
     void Close();
+    /// Closes, then lets the output go. The player shows nothing after it.
+    void End();
     void CreateDecoder();
     void OnStatusChanged();
     void Report(EventType type, ErrorCode code = ErrorCode::None);

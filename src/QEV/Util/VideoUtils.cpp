@@ -53,6 +53,11 @@ void LogMissingPermissions(const Value& reply)
                           UpgradePage));
 }
 
+/// A description that arrived cut or garbled, like one that did not arrive at all.
+struct UnreadableDescription : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A description that cannot be read is not kept, so that the next lookup asks the service again instead of failing
 /// from the cache.
 Value ReadDescription(const QString& text, const QString& vimeoId)
@@ -60,7 +65,7 @@ Value ReadDescription(const QString& text, const QString& vimeoId)
     std::optional<Value> reply = TryParseJson(text);
     if (!reply) {
         VimeoApi::ClearVideoFileUrlCache(vimeoId);
-        Fail("The description of vimeo video " + vimeoId + " could not be read");
+        throw UnreadableDescription(("The description of vimeo video " + vimeoId + " could not be read").toStdString());
     }
     return *std::move(reply);
 }
@@ -96,27 +101,7 @@ QString ReadYouTubeLink(const QString& info, const QString& infoUrl)
     return link;
 }
 
-} // namespace
-
-Task<std::optional<QString>> TryFindBestUrl(VideoItem videoItem)
-{
-    using enum VideoItem::VideoUrlType;
-    if (videoItem.VideoUrl.isEmpty())
-        co_return std::nullopt;
-    if (videoItem.UrlType == Direct || videoItem.UrlType == Local)
-        co_return videoItem.VideoUrl;
-    try {
-        if (videoItem.UrlType == YouTube)
-            co_return co_await ChooseBestYouTubeUrl(videoItem);
-        if (videoItem.UrlType == Vimeo)
-            co_return co_await ChooseBestVimeoUrl(videoItem);
-    } catch (const std::exception& failure) {
-        Log::Error(failure.what());
-    }
-    co_return QString();
-}
-
-Task<QString> ChooseBestVimeoUrl(VideoItem videoItem, bool cacheResponse)
+Task<PlayableLink> LookUpVimeo(VideoItem videoItem, bool cacheResponse)
 {
     const QString id = LastSegment(videoItem.VideoUrl);
     if (id.isEmpty())
@@ -125,14 +110,49 @@ Task<QString> ChooseBestVimeoUrl(VideoItem videoItem, bool cacheResponse)
     VimeoApi api(cacheResponse);
     const QString text = co_await api.GetVideoFileUrlByVimeoId(id);
     if (text.isEmpty())
-        co_return QString();
+        co_return PlayableLink{.unreachable = true};
     const Value reply = ReadDescription(text, id);
     if (reply.Contains("error")) {
         Log::Error("Video could not be found");
-        co_return QString();
+        co_return PlayableLink();
     }
     LogMissingPermissions(reply);
-    co_return VimeoVideo(reply).GetVideoFileUrlByResolution(StreamingResolution::x720p_HD);
+    co_return PlayableLink{VimeoVideo(reply).GetVideoFileUrlByResolution(StreamingResolution::x720p_HD)};
+}
+
+} // namespace
+
+Task<std::optional<QString>> TryFindBestUrl(VideoItem videoItem)
+{
+    if (videoItem.VideoUrl.isEmpty())
+        co_return std::nullopt;
+    co_return (co_await FindPlayableLink(std::move(videoItem))).link;
+}
+
+Task<PlayableLink> FindPlayableLink(VideoItem videoItem)
+{
+    using enum VideoItem::VideoUrlType;
+    if (videoItem.VideoUrl.isEmpty())
+        co_return PlayableLink();
+    if (videoItem.UrlType == Direct || videoItem.UrlType == Local)
+        co_return PlayableLink{videoItem.VideoUrl};
+    try {
+        if (videoItem.UrlType == YouTube)
+            co_return PlayableLink{co_await ChooseBestYouTubeUrl(videoItem)};
+        if (videoItem.UrlType == Vimeo)
+            co_return co_await LookUpVimeo(videoItem, true);
+    } catch (const UnreadableDescription& failure) {
+        Log::Error(failure.what());
+        co_return PlayableLink{.unreachable = true};
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+    }
+    co_return PlayableLink();
+}
+
+Task<QString> ChooseBestVimeoUrl(VideoItem videoItem, bool cacheResponse)
+{
+    co_return (co_await LookUpVimeo(std::move(videoItem), cacheResponse)).link;
 }
 
 Task<QString> ChooseBestYouTubeUrl(VideoItem videoItem)

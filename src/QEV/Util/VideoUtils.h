@@ -17,8 +17,17 @@ struct VideoItem {
     VideoUrlType UrlType = VideoUrlType::YouTube;
 };
 
+/// A link to play, or why there is none.
+struct PlayableLink {
+    QString link;
+    /// No readable description of the video arrived, so the connection is at fault rather than the video.
+    bool unreachable = false;
+};
+
 /// Nothing for a reference without an address; empty when no playable link was found. Never fails.
 Task<std::optional<QString>> TryFindBestUrl(VideoItem videoItem);
+/// The same lookup, which also tells a video without a playable file from a description that did not arrive.
+Task<PlayableLink> FindPlayableLink(VideoItem videoItem);
 /// The 720-pixel file or its nearest stand-in. Throws `std::runtime_error` for an unreadable address or reply.
 Task<QString> ChooseBestVimeoUrl(VideoItem videoItem, bool cacheResponse = true);
 /// Throws `std::runtime_error` when there is no stream.

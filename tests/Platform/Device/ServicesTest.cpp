@@ -26,7 +26,7 @@ TEST_F(DeviceServices, OnlyWebMailAndStoreLinksOpen)
         EXPECT_TRUE(OpenUrl(link)) << link;
     for (const char* link :
          {"", "file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "https:", "smb://host/?token=secret"})
-        EXPECT_FALSE(OpenUrl(link)) << link;
+        EXPECT_EQ(OpenLink(link), LinkOutcome::Refused) << link;
 
     EXPECT_THAT(host.openedLinks, testing::ElementsAre("https://example.com/a?b=1", "https://www.example.com",
                                                        "mailto:a%40b.c?subject=A%20B&", "market://details?id=x"));
@@ -38,6 +38,10 @@ TEST_F(DeviceServices, OnlyWebMailAndStoreLinksOpen)
         EXPECT_TRUE(OpenUrl(link)) << link;
     EXPECT_THAT(host.openedLinks,
                 testing::ElementsAre("mailto:a@b.c?subject=S&body=B", "mailto:a@b.c?subject=S&&body=B"));
+
+    host.opensLinks = false;
+    EXPECT_EQ(OpenLink("https://example.com/a"), LinkOutcome::NoApp);
+    EXPECT_EQ(OpenLink("file:///etc/passwd"), LinkOutcome::Refused);
 }
 
 TEST_F(DeviceServices, PicturesAreSavedInTheirAlbumAndShared)

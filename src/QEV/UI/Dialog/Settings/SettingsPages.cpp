@@ -74,13 +74,15 @@ void AccountsDialog::Init()
 
 namespace {
 
-/// Opens the page outside the app, and says so when nothing on the device can, as the shop does. The message goes
-/// in front of the settings page, which comes back when it is closed.
+/// Opens the page outside the app, and says why when it cannot. The message goes in front of the settings page, which
+/// comes back when it is closed.
 void OpenPage(const QString& url, const QString& page)
 {
-    if (!Device::OpenUrl(url))
+    if (const Device::LinkOutcome outcome = Device::OpenLink(url); outcome != Device::LinkOutcome::Opened)
         Common::UI::Dialog::ErrorDialog::Force(
-            Format("Unable to open {0}. There is no app on this device that can open it.", page));
+            outcome == Device::LinkOutcome::NoApp
+                ? Format("Unable to open {0}. There is no app on this device that can open it.", page)
+                : Format("The {0} link could not be opened.", page));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ Task<> VideoPlayerDialog::Init(Orientation orientation, Video videoContent, QIma
     if (m_videoContent != videoContent || ShowState == DialogShowState::Hiding)
         co_return;
     if (location.isEmpty()) {
-        OnPlayerEvent(VideoPlayer::EventType::Error, VideoPlayer::ErrorCode::LoadFailed);
+        ShowError(m_videoMissing ? "This video is not available." : ErrorText(VideoPlayer::ErrorCode::LoadFailed));
         co_return;
     }
 
@@ -67,7 +67,8 @@ Task<> VideoPlayerDialog::Init(Orientation orientation, Video videoContent, QIma
 Task<QUrl> VideoPlayerDialog::LoadVideo()
 {
     const VideoUtils::VideoItem item{m_videoContent->VimeoUrl, VideoUtils::VideoItem::VideoUrlType::Vimeo};
-    const QString link = (co_await VideoUtils::TryFindBestUrl(item)).value_or(QString());
+    const auto [link, unreachable] = co_await VideoUtils::FindPlayableLink(item);
+    m_videoMissing = link.isEmpty() && !unreachable;
     if (m_allowDownload)
         co_return co_await VideoUtils::FindCachedFile(link, item.VideoUrl);
     co_return Http::IsAllowed(link) ? QUrl(link) : QUrl();
@@ -194,14 +195,20 @@ void VideoPlayerDialog::OnPlayerEvent(VideoPlayer::EventType eventType, VideoPla
         CloseDialog();
         return;
     }
-    if (eventType == Error) {
-        m_txtError = ErrorText(errorCode);
-        // The screen will not turn any more, so the message stands upright.
-        m_rotated = false;
-    }
-    if (eventType == Error || eventType == FirstFrameReady)
+    if (eventType == Error)
+        return ShowError(ErrorText(errorCode));
+    if (eventType == FirstFrameReady)
         m_imgThumbnail = QImage();
     m_loader->SetLoading(eventType == Stalled || eventType == StartedBuffering);
+}
+
+void VideoPlayerDialog::ShowError(const QString& text)
+{
+    m_txtError = text;
+    // The screen will not turn any more, so the message stands upright.
+    m_rotated = false;
+    m_imgThumbnail = QImage();
+    m_loader->SetLoading(false);
 }
 
 void VideoPlayerDialog::DoHide()

@@ -65,10 +65,14 @@ private:
     void SetupScrubber();
     void UpdateControlsFade();
     void OnPlayerEvent(VideoPlayer::EventType eventType, VideoPlayer::ErrorCode errorCode);
+    /// Under "We couldn't play this video", in place of the picture and the loader.
+    void ShowError(const QString& text);
     void ToggleSilentWarning(bool isPhoneSilenced) { m_ctnMutedWarning = isPhoneSilenced; }
     void LogEvent(const QString& eventName);
 
     Video m_videoContent;
+    /// The last lookup found the video's description without a file to play.
+    bool m_videoMissing = false;
     double m_interactionTimer = -1;
     double m_fadeTarget = 0;
 };
