@@ -69,6 +69,22 @@ TEST(TimelineItemsTest, PhotosAreListedByTheirTags)
     }
 }
 
+TEST(TimelineItemsTest, AnEventWithoutWordsShowsOnlyItsPhotos)
+{
+    const Value photo{{"fileGuid", "p"}, {"childTags", Value{{"mia", ValueList()}}}};
+    const std::pair<const char*, std::vector<Common::Model::TimelineItemType>> cases[] = {
+        {"coach_award", {Common::Model::TimelineItemType::Graphic, Common::Model::TimelineItemType::Image}},
+        {"streak_absolute", {Common::Model::TimelineItemType::Image}},
+    };
+    for (const auto& [type, expected] : cases) {
+        const auto event = Common::Util::TimelineUtils::CreateModel({{"type", type}, {"photos", ValueList{photo}}});
+        std::vector<Common::Model::TimelineItemType> types;
+        for (const auto& item : TimelineItems::ConvertEventsToItems({event}, "mia"))
+            types.push_back(item.TimelineItemType);
+        EXPECT_EQ(types, expected) << type;
+    }
+}
+
 TEST(TimelineConfigTest, AMilestoneEventIsSortedInPlaceAndShowsEachFurtherKindOnce)
 {
     using Common::Model::Milestone;

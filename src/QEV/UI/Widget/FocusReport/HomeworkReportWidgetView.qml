@@ -30,10 +30,11 @@ HomeworkReportWidget {
         }
 
         VColumn {
-            visible: root.homeworkRankingCardText !== ""
+            visible: root.hasReports
 
             VCard {
                 color: Theme.brand
+                visible: root.homeworkRankingCardText !== ""
 
                 VLabel {
                     inverted: true
