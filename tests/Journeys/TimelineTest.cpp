@@ -1,4 +1,5 @@
 #include "Common/Manager/CacheManager.h"
+#include "Common/Manager/DialogManager.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/Util/TimelineUtils.h"
 #include "Platform/Core/Format.h"
@@ -193,6 +194,33 @@ TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
         EXPECT_EQ(OpenToOthers(folder), QStringList()) << folder.toStdString();
     }
+}
+
+TEST_F(TimelineTest, AShareThatFailsInTheViewerSaysSoInFrontOfItAtOnce)
+{
+    host.takesFiles = false;
+    SignInAs();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award for Perseverance!"));
+    for (int page = 0; page < 8 && !Shows("+4"); ++page) {
+        List()->ScrollBy({0, 400});
+        Advance(0.5);
+    }
+    Tap("View all photos");
+    ASSERT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
+    auto* viewer = FindOf<QEV::UI::Dialog::ImageGroupViewerDialog>();
+    auto* item = FindAllOf<ImageGroupViewerItem>().first();
+    ASSERT_TRUE(RunUntil([&] { return !item->findChild<TimelineImage*>()->loading(); }));
+
+    item->OnShare();
+    ASSERT_TRUE(Sees("Unable to share this photo"));
+    const auto* dialogs = Common::Manager::DialogManager::Instance();
+    EXPECT_TRUE(qobject_cast<const Common::UI::Dialog::ErrorDialog*>(dialogs->CurrentDialog()));
+    EXPECT_TRUE(dialogs->IsQueued(viewer));
+    Tap("OK");
+    EXPECT_TRUE(SeesNo("Unable to share this photo"));
+    EXPECT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
+    EXPECT_EQ(dialogs->CurrentDialog(), viewer);
 }
 
 TEST_F(TimelineTest, AFirstLoadThatFailsSaysSoAndTryingAgainShowsTheMoments)
