@@ -7,9 +7,9 @@
 #include "Platform/Scene/Scrolling/ScrollView.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
-#include "QEV/UI/Screen/Attendance/AttendanceHistoryChildEntry.h"
 #include "QEV/UI/Dialog/Trophy/StreakIncreaseDialog.h"
 #include "QEV/UI/Dialog/Trophy/TrophyDetailDialog.h"
+#include "QEV/UI/Screen/Attendance/AttendanceHistoryChildEntry.h"
 #include "QEV/UI/Screen/Home/HomeScreen.h"
 #include "QEV/UI/Widget/Card/JerseyCardWidget.h"
 #include "QEV/UI/Widget/Streak/StreakCardWidget.h"
@@ -63,8 +63,9 @@ protected:
     template <class T>
     bool Queued()
     {
-        return std::ranges::any_of(Window()->contentItem()->findChildren<T*>(),
-                                   [](const T* dialog) { return Velmora::Common::Manager::DialogManager::Instance()->IsQueued(dialog); });
+        return std::ranges::any_of(Window()->contentItem()->findChildren<T*>(), [](const T* dialog) {
+            return Velmora::Common::Manager::DialogManager::Instance()->IsQueued(dialog);
+        });
     }
     void Reload() { FindOf<Screen::HomeScreen>()->UpdateFeed(false); }
     qsizetype Count(const QString& operation) { return Backend().Requests(operation).size(); }
@@ -158,6 +159,23 @@ TEST_F(HomeTest, TheJerseyCardIsDueOnlyNearANewRankOrWithoutASize)
     Reload();
     EXPECT_EQ(Cards(), QStringList{"JerseyCard"});
     EXPECT_FALSE(Shows("ranking up soon"));
+}
+
+TEST_F(HomeTest, ANameWrittenRightToLeftLeavesTheSentenceAroundItLeftToRight)
+{
+    ScriptFeed({"jersey", "feedback"});
+    SignInAs();
+    Kid("leo")->FirstName = "يوسف";
+    Select("leo");
+    Cards();
+    const QString name = QChar(0x2068) + QString("يوسف") + QChar(0x2069);
+    const QString sentence = FindOf<Widget::JerseyCardWidget>()->descriptionTxt();
+    EXPECT_TRUE(sentence.startsWith(name + " is ranking up soon!")) << sentence.toStdString();
+    EXPECT_TRUE(sentence.endsWith("at class."));
+    EXPECT_FALSE(sentence.isRightToLeft());
+    // Without the marks the name's first letter would decide, and the full stop would go to the left.
+    EXPECT_TRUE(QString(sentence).remove(name.front()).remove(name.back()).isRightToLeft());
+    EXPECT_TRUE(Shows("How was يوسف's class?"));
 }
 
 TEST_F(HomeTest, AnAccountWithoutKidsGetsTheNoticeAlone)

@@ -1,5 +1,6 @@
 #include "QEV/UI/Dialog/Focus/FocusCelebrationDialog.h"
 
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/Manager/DataManager.h"
 
 namespace Velmora::QEV::UI::Dialog {
@@ -46,7 +47,7 @@ void FocusCelebrationDialog::Init(const Model::FocusReportResponse&)
     const Model::FocusReport& report = *reports.CurrentReport;
     const Util::PillarColorSet& colors = *Util::ColorUtil::GetFocusColorSetFromPillar(report.Pillar->Type);
     SetPillarBadge(report.Pillar->Type);
-    m_temporalDesc = report.TemporalDescription + " Completed!";
+    m_temporalDesc = Labels::Isolate(report.TemporalDescription) + " Completed!";
     m_pillarColor = colors.Primary;
     m_feedContainer->InitFeeds();
     m_itemSelector->InitItems({}, 0);

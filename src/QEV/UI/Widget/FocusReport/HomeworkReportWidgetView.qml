@@ -26,7 +26,7 @@ HomeworkReportWidget {
 
         IconCaption {
             iconName: "home"
-            text: qsTr("%1 at home").arg(root.temporalDesc)
+            text: qsTr("%1 at home").arg(Labels.Isolate(root.temporalDesc))
         }
 
         VColumn {
