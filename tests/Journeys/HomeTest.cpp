@@ -1,4 +1,5 @@
 #include "Common/Manager/AppStateManager.h"
+#include "Common/Manager/DialogManager.h"
 #include "Common/Manager/EventManager.h"
 #include "Platform/Async/FrameLoop.h"
 #include "Platform/Device/Preferences.h"
@@ -6,6 +7,8 @@
 #include "Platform/Scene/Scrolling/ScrollView.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/UI/Dialog/Trophy/StreakIncreaseDialog.h"
+#include "QEV/UI/Dialog/Trophy/TrophyDetailDialog.h"
 #include "QEV/UI/Screen/Attendance/AttendanceHistoryChildEntry.h"
 #include "QEV/UI/Screen/Home/HomeScreen.h"
 #include "QEV/UI/Widget/Card/JerseyCardWidget.h"
@@ -56,6 +59,14 @@ protected:
     }
 
     static void Select(const QString& id) { DataManager::Instance()->SetCurrentKid(Kid(id)); }
+    /// Whether a dialog of that kind waits in the queue or shows.
+    template <class T>
+    bool Queued()
+    {
+        return std::ranges::any_of(Window()->contentItem()->findChildren<T*>(), [](const T* dialog) {
+            return Velmora::Common::Manager::DialogManager::Instance()->IsQueued(dialog);
+        });
+    }
     void Reload() { FindOf<Screen::HomeScreen>()->UpdateFeed(false); }
     qsizetype Count(const QString& operation) { return Backend().Requests(operation).size(); }
     qsizetype Rows() { return Window()->contentItem()->findChildren<Widget::AttendanceHistoryChildEntry*>().size(); }
@@ -148,6 +159,23 @@ TEST_F(HomeTest, TheJerseyCardIsDueOnlyNearANewRankOrWithoutASize)
     Reload();
     EXPECT_EQ(Cards(), QStringList{"JerseyCard"});
     EXPECT_FALSE(Shows("ranking up soon"));
+}
+
+TEST_F(HomeTest, ANameWrittenRightToLeftLeavesTheSentenceAroundItLeftToRight)
+{
+    ScriptFeed({"jersey", "feedback"});
+    SignInAs();
+    Kid("leo")->FirstName = "يوسف";
+    Select("leo");
+    Cards();
+    const QString name = QChar(0x2068) + QString("يوسف") + QChar(0x2069);
+    const QString sentence = FindOf<Widget::JerseyCardWidget>()->descriptionTxt();
+    EXPECT_TRUE(sentence.startsWith(name + " is ranking up soon!")) << sentence.toStdString();
+    EXPECT_TRUE(sentence.endsWith("at class."));
+    EXPECT_FALSE(sentence.isRightToLeft());
+    // Without the marks the name's first letter would decide, and the full stop would go to the left.
+    EXPECT_TRUE(QString(sentence).remove(name.front()).remove(name.back()).isRightToLeft());
+    EXPECT_TRUE(Shows("How was يوسف's class?"));
 }
 
 TEST_F(HomeTest, AnAccountWithoutKidsGetsTheNoticeAlone)
@@ -279,7 +307,7 @@ TEST_F(HomeTest, ANewStreakIsCelebratedOnceEvenWhenTheManifestIsLate)
     EXPECT_TRUE(Sees("Attend a class by 03.19.27 to keep your Streak"));
 }
 
-TEST_F(HomeTest, APopupDueForOneKidGoesWhenTheParentSwitchesToAnother)
+TEST_F(HomeTest, APopupDueForOneKidGoesWhenTheParentSwitchesToAnotherAndComesBackOnceWithTheKid)
 {
     ScriptFeed({"attendance_streak"});
     KeepSignIn("parent@example.com");
@@ -293,12 +321,62 @@ TEST_F(HomeTest, APopupDueForOneKidGoesWhenTheParentSwitchesToAnother)
     Tap("Switch kid");
     ASSERT_TRUE(Sees("Your kids"));
     Advance(8);
+    ASSERT_TRUE(Queued<Dialog::TrophyDetailDialog>());
     Tap("Leo");
     ASSERT_TRUE(Sees("+3 streak"));
     EXPECT_FALSE(Shows("Came to 10 classes in a row."));
     Tap("Keep It Going");
     ASSERT_TRUE(Sees("Came to 5 classes in a row."));
     EXPECT_FALSE(Shows("Came to 10 classes in a row."));
+    Tap("Close");
+
+    // Her streak was seen and is not told again; her trophy was not, and comes on its own.
+    Tap("Switch kid");
+    Tap("Mia");
+    ASSERT_TRUE(Sees("Came to 10 classes in a row."));
+    EXPECT_FALSE(Shows("+8 streak"));
+    Tap("Close");
+    EXPECT_EQ(Preferences::GetString("ViewedStreaks"),
+              R"({"KidsStreaks":{"mia":{"CurrentStreak":8,"HighestStreak":12,)"
+              R"("EarnedTrophies":["attendance_streak-10","attendance_streak-5"]},)"
+              R"("leo":{"CurrentStreak":3,"HighestStreak":5,"EarnedTrophies":["attendance_streak-5"]}}})");
+    Reload();
+    Cards();
+    Advance(3);
+    EXPECT_FALSE(Queued<Dialog::TrophyDetailDialog>());
+}
+
+TEST_F(HomeTest, AStreakPopupLeftWaitingBehindTheSwitcherComesOnceTheKidIsBack)
+{
+    ScriptFeed({"attendance_streak"});
+    KeepSignIn("parent@example.com");
+    MarkReleaseNotesSeen();
+    Backend().AddFault({Feed, FaultMode::Delay, 1, 2});
+    Launch();
+    WaitForHome();
+    Tap("Switch kid");
+    ASSERT_TRUE(Sees("Your kids"));
+    // Mia's card fades in behind the switcher, and her popup waits there.
+    ASSERT_TRUE(RunUntil([&] { return Queued<Dialog::StreakIncreaseDialog>(); }));
+    EXPECT_FALSE(Shows("+8 streak"));
+    Tap("Leo");
+    ASSERT_TRUE(Sees("+3 streak"));
+    EXPECT_FALSE(Preferences::GetString("ViewedStreaks").contains(R"("mia":{"CurrentStreak":8)"));
+    Tap("Keep It Going");
+    ASSERT_TRUE(Sees("Came to 5 classes in a row."));
+    Tap("Close");
+
+    Tap("Switch kid");
+    Tap("Mia");
+    ASSERT_TRUE(Sees("+8 streak"));
+    Tap("Keep It Going");
+    ASSERT_TRUE(Sees("Came to 10 classes in a row."));
+    Tap("Close");
+    Reload();
+    Cards();
+    Advance(3);
+    EXPECT_FALSE(Queued<Dialog::StreakIncreaseDialog>());
+    EXPECT_EQ(LogLines().filter("Reporting event new_streak_viewed").size(), 3);
 }
 
 TEST_F(HomeTest, TheCheckInCardSaysWhenTheClassStarts)

@@ -1,4 +1,5 @@
 #include "Common/Manager/CacheManager.h"
+#include "Common/Manager/DialogManager.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/Util/TimelineUtils.h"
 #include "Platform/Core/Format.h"
@@ -66,6 +67,22 @@ TEST(TimelineItemsTest, PhotosAreListedByTheirTags)
         for (const auto& item : TimelineItems::ConvertEventsToItems({event}, "mia"))
             sizes.push_back(item.ClassPhotos.size());
         EXPECT_EQ(sizes, expected);
+    }
+}
+
+TEST(TimelineItemsTest, AnEventWithoutWordsShowsOnlyItsPhotos)
+{
+    const Value photo{{"fileGuid", "p"}, {"childTags", Value{{"mia", ValueList()}}}};
+    const std::pair<const char*, std::vector<Common::Model::TimelineItemType>> cases[] = {
+        {"coach_award", {Common::Model::TimelineItemType::Graphic, Common::Model::TimelineItemType::Image}},
+        {"streak_absolute", {Common::Model::TimelineItemType::Image}},
+    };
+    for (const auto& [type, expected] : cases) {
+        const auto event = Common::Util::TimelineUtils::CreateModel({{"type", type}, {"photos", ValueList{photo}}});
+        std::vector<Common::Model::TimelineItemType> types;
+        for (const auto& item : TimelineItems::ConvertEventsToItems({event}, "mia"))
+            types.push_back(item.TimelineItemType);
+        EXPECT_EQ(types, expected) << type;
     }
 }
 
@@ -177,6 +194,33 @@ TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
         EXPECT_EQ(OpenToOthers(folder), QStringList()) << folder.toStdString();
     }
+}
+
+TEST_F(TimelineTest, AShareThatFailsInTheViewerSaysSoInFrontOfItAtOnce)
+{
+    host.takesFiles = false;
+    SignInAs();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award for Perseverance!"));
+    for (int page = 0; page < 8 && !Shows("+4"); ++page) {
+        List()->ScrollBy({0, 400});
+        Advance(0.5);
+    }
+    Tap("View all photos");
+    ASSERT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
+    auto* viewer = FindOf<QEV::UI::Dialog::ImageGroupViewerDialog>();
+    auto* item = FindAllOf<ImageGroupViewerItem>().first();
+    ASSERT_TRUE(RunUntil([&] { return !item->findChild<TimelineImage*>()->loading(); }));
+
+    item->OnShare();
+    ASSERT_TRUE(Sees("Unable to share this photo"));
+    const auto* dialogs = Common::Manager::DialogManager::Instance();
+    EXPECT_TRUE(qobject_cast<const Common::UI::Dialog::ErrorDialog*>(dialogs->CurrentDialog()));
+    EXPECT_TRUE(dialogs->IsQueued(viewer));
+    Tap("OK");
+    EXPECT_TRUE(SeesNo("Unable to share this photo"));
+    EXPECT_TRUE(RunUntil([&] { return FindAllOf<ImageGroupViewerItem>().size() == 7; }));
+    EXPECT_EQ(dialogs->CurrentDialog(), viewer);
 }
 
 TEST_F(TimelineTest, AFirstLoadThatFailsSaysSoAndTryingAgainShowsTheMoments)

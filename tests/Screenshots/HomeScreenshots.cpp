@@ -38,6 +38,15 @@ protected:
     void OpenHistory() { AppStateManager::SwitchToState<QEV::AppState::AttendanceHistoryScreenState>(); }
 };
 
+TEST_F(HomeScreenshots, ANameWrittenRightToLeft)
+{
+    SignInAs();
+    QEV::Manager::DataManager::Instance()->AccountKids()->at(1)->FirstName = "يوسف";
+    SelectKid(1);
+    Advance(1.5);
+    Screenshot("home-name-right-to-left", 0.1);
+}
+
 TEST_F(HomeScreenshots, Feeds)
 {
     SignInAs();

@@ -44,9 +44,15 @@ QVariant AccessibleProperty(const QQuickItem* item, const char* name)
     return accessible ? accessible->property(name) : QVariant();
 }
 
+/// As a reader sees or hears it: the marks that keep a name's direction to itself are not drawn.
+QString AsPerceived(QString text)
+{
+    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
+
 QString AccessibleName(QQuickItem* item)
 {
-    return AccessibleProperty(item, "name").toString();
+    return AsPerceived(AccessibleProperty(item, "name").toString());
 }
 
 /// What keeps a control from serving a finger, a keyboard or a screen reader.
@@ -74,8 +80,9 @@ QString TextOf(QQuickItem* item)
         return {};
     const QString text = item->property("text").toString();
     const QVariant format = item->property("textFormat");
-    return format.isValid() && format.toInt() != Qt::PlainText ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                                                               : text;
+    return AsPerceived(format.isValid() && format.toInt() != Qt::PlainText
+                           ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                           : text);
 }
 
 bool IsInView(const QQuickItem* item, QPointF scenePosition)

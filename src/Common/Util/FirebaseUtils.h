@@ -25,6 +25,14 @@ T FromFirebaseObject(const Value& map)
     return FromValue<T>(map, Binding::Firestore);
 }
 
+/// A document's fields, read like a reply: they are copied into a map of their own first.
+template <Record T>
+T FromFirebaseObjectStrKeys(const ValueMap& document)
+{
+    const ValueMap reply = document;
+    return FromFirebaseObject<T>(reply);
+}
+
 /// For records that keep the id of the document they were read from.
 template <Record T>
 T FromFirebaseDocument(const QString& id, const Value& fields)

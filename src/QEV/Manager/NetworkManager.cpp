@@ -117,7 +117,8 @@ Task<CloudFunctionReply> NetworkManager::CallCloudFunction(QString endpointName,
 
 void NetworkManager::ShowGenericError(const CloudFunctionError& error)
 {
-    const QString detail = error.errorMessage ? " Error message: " + Labels::Escape(*error.errorMessage) : QString();
+    const QString detail
+        = error.errorMessage ? " Error message: " + Labels::Isolate(Labels::Escape(*error.errorMessage)) : QString();
     Common::UI::Dialog::ErrorDialog::Force("Encountered an unexpected error." + detail);
 }
 

@@ -21,7 +21,8 @@ Task<> ReportFailure(QString pattern, QString email, std::optional<NetworkManage
     if (!NetworkManager::Instance()->CurrentUser())
         co_return;
     const QString reason = error ? error->ToString() : "The request could not be completed.";
-    co_await ErrorDialog::Force(Format(pattern, Labels::Escape(email), Labels::Escape(reason)));
+    co_await ErrorDialog::Force(
+        Format(pattern, Labels::Isolate(Labels::Escape(email)), Labels::Isolate(Labels::Escape(reason))));
 }
 
 } // namespace

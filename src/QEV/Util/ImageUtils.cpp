@@ -12,9 +12,10 @@ namespace {
 
 Task<> ShareOrSaySo(QImage image)
 {
+    // In front at once: a photo may be shared from a dialog, which the message would otherwise wait behind.
     if (!co_await Device::ShareImage(std::move(image), "Image.png"))
-        Common::UI::Dialog::ErrorDialog::Queue("Unable to share this photo. There is no app on this device that can "
-                                               "take it.");
+        co_await Common::UI::Dialog::ErrorDialog::Force("Unable to share this photo. There is no app on this device "
+                                                        "that can take it.");
 }
 
 } // namespace

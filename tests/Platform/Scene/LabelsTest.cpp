@@ -26,6 +26,11 @@ TEST_F(LabelsTest, EscapedTextComesOutUnchanged)
 {
     for (const char* text : {"<b>Mia</b><br>", "<noparse><</noparse>", "</noparse><i>", "&lt; %1"})
         EXPECT_EQ(Labels::ToPlainText("<b>" + Labels::Escape(text) + "</b>"), text);
+    // Set into a sentence, it keeps the marks that hold its direction to itself.
+    const QString name = "<יעל>";
+    EXPECT_EQ(Labels::ToPlainText("Step 1 - " + Labels::Isolate(Labels::Escape(name)) + "."),
+              QString("Step 1 - ") + QChar(0x2068) + name + QChar(0x2069) + ".");
+    EXPECT_EQ(Labels::Isolate(""), "");
 }
 
 TEST_F(LabelsTest, AnImageTagFetchesNothing)

@@ -191,6 +191,13 @@ QString Labels::Escape(const QString& text)
     return QString(text).replace('<', EscapedBracket);
 }
 
+QString Labels::Isolate(const QString& text)
+{
+    // FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE: the text takes the direction of its own first letter, and
+    // the sentence around it is laid out as if it were one neutral character.
+    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+}
+
 QString Labels::ToRichText(const QString& tagged, qreal emPixels)
 {
     return Converter(tagged, emPixels).Rich();

@@ -7,6 +7,8 @@ namespace Velmora::QEV::UI::Dialog {
 void QevAbstractDialog::OnFinishedShowing()
 {
     AbstractDialog::OnFinishedShowing();
+    if (const auto action = std::exchange(m_whenShown, {}))
+        action();
     emit finishedShowing();
 }
 
@@ -14,6 +16,19 @@ void QevAbstractDialog::OnFinishedHiding()
 {
     AbstractDialog::OnFinishedHiding();
     emit finishedHiding();
+}
+
+void QevAbstractDialog::WhenShown(std::function<void()> action)
+{
+    if (ShowState == DialogShowState::Shown)
+        return action();
+    m_whenShown = std::move(action);
+}
+
+void QevAbstractDialog::DoReset()
+{
+    m_kidId.reset();
+    m_whenShown = {};
 }
 
 void QevAbstractDialog::BelongToKid(std::optional<QString> kidId)
@@ -31,8 +46,10 @@ void QevAbstractDialog::BelongToKid(std::optional<QString> kidId)
 void QevAbstractDialog::CloseUnlessAbout(const QString& currentKidId)
 {
     // A popup that waits behind the kid switcher would otherwise show under the kid that was chosen there.
-    if (m_kidId && *m_kidId != currentKidId)
+    if (m_kidId && *m_kidId != currentKidId) {
+        m_whenShown = {};
         CloseDialog(true);
+    }
 }
 
 } // namespace Velmora::QEV::UI::Dialog

@@ -2,6 +2,8 @@
 
 #include "Common/UI/Dialog/AbstractDialog.h"
 
+#include <functional>
+
 namespace Velmora::QEV::UI::Dialog {
 
 /// Base of the parent app's dialogs. A template can chain actions to the end of its show and hide animations.
@@ -20,19 +22,23 @@ public:
     void BelongToKid(std::optional<QString> kidId = std::nullopt);
     /// The kid it is about, if any.
     const std::optional<QString>& KidId() const { return m_kidId; }
+    /// Runs the action once the parent has seen this content: at once when the dialog is shown already, else when its
+    /// show has finished. It is dropped when the dialog is handed out anew or closes because its kid was left.
+    void WhenShown(std::function<void()> action);
 
 signals:
     void finishedShowing();
     void finishedHiding();
 
 protected:
-    void DoReset() override { m_kidId.reset(); }
+    void DoReset() override;
 
 private:
     void CloseUnlessAbout(const QString& currentKidId);
 
     std::optional<QString> m_kidId;
     bool m_followsKid = false;
+    std::function<void()> m_whenShown;
 };
 
 } // namespace Velmora::QEV::UI::Dialog

@@ -1,5 +1,6 @@
 #include "QEV/Util/Timeline/TimelineItems.h"
 
+#include "Platform/Core/Log.h"
 #include "Platform/Data/TimeText.h"
 
 namespace Velmora::QEV::Util::TimelineItems {
@@ -42,6 +43,13 @@ void AddClassPhotos(std::vector<TimelineItem>& items, const std::shared_ptr<Time
         items.push_back({TimelineItemType::ImageGroup, event, untagged});
 }
 
+/// Whether the timeline has words and a look for the event itself, not only for its photos.
+bool HasGraphic(TimelineEventType type)
+{
+    return type == TimelineEventType::Advancement || type == TimelineEventType::CoachAward
+           || type == TimelineEventType::ParentAward || type == TimelineEventType::Milestone;
+}
+
 } // namespace
 
 Timestamp ShownTime(const TimelineEvent& event)
@@ -67,7 +75,12 @@ std::vector<TimelineItem> ConvertEventsToItems(const TimelineEventCache::EventLi
             type == TimelineEventType::Attendance || type == TimelineEventType::Challenge) {
             AddClassPhotos(items, event, kidId);
         } else {
-            items.push_back({TimelineItemType::Graphic, event, {}});
+            // A card of nothing but a date would tell the parent nothing, so a streak change shows only its photos,
+            // as an attendance does.
+            if (HasGraphic(type))
+                items.push_back({TimelineItemType::Graphic, event, {}});
+            else
+                Log::Warning("Unknown event type");
             AddSingles(items, event, event->Photos.value_or(Photos()));
         }
     }

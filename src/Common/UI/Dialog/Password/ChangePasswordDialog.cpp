@@ -20,7 +20,7 @@ Task<> ChangePassword(QPointer<AbstractDialog> dialog, QString password)
             throw Firebase::FirebaseException(Firebase::ErrorCode::Unauthenticated, "Nobody is signed in.");
         co_await user->UpdatePassword(password);
     } catch (const Firebase::FirebaseException& error) {
-        ErrorDialog::Force("Error while updating passwords: " + Labels::Escape(error.what()));
+        ErrorDialog::Force("Error while updating passwords: " + Labels::Isolate(Labels::Escape(error.what())));
         co_return;
     }
 

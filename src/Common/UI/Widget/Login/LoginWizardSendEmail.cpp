@@ -39,7 +39,8 @@ Task<> LoginWizardSendEmail::SendOtpEmail(QString email)
 void LoginWizardSendEmail::ReportFailure(const std::optional<QString>& reason)
 {
     m_wizard->SetStepEnterEmail();
-    LoginWizardController::ShowError(reason ? "We encountered a problem sending the email: " + Labels::Escape(*reason)
+    LoginWizardController::ShowError(reason ? "We encountered a problem sending the email: "
+                                                  + Labels::Isolate(Labels::Escape(*reason))
                                             : "We encountered a problem sending the email. If the problem persists, "
                                               "please reach out to your center director for help");
 }

@@ -4,12 +4,13 @@
 #include "Common/Model/CommonConfig.h"
 #include "Common/UI/Widget/Login/LoginWizardController.h"
 #include "Common/Util/TimeUtils.h"
+#include "Platform/Scene/Text/Labels.h"
 
 namespace Velmora::Common::UI::Widget {
 
 QString LoginWizardStep::WithEmail(QString text) const
 {
-    return text.replace(m_emailKey, m_wizard->LastSentEmailAddress());
+    return text.replace(m_emailKey, Labels::Isolate(m_wizard->LastSentEmailAddress()));
 }
 
 QString LoginWizardStep::WithTimeLimit(QString text) const

@@ -1,5 +1,6 @@
 #include "QEV/UI/Dialog/Focus/FocusCelebrationDialog.h"
 
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/Manager/DataManager.h"
 
 namespace Velmora::QEV::UI::Dialog {
@@ -46,14 +47,15 @@ void FocusCelebrationDialog::Init(const Model::FocusReportResponse&)
     const Model::FocusReport& report = *reports.CurrentReport;
     const Util::PillarColorSet& colors = *Util::ColorUtil::GetFocusColorSetFromPillar(report.Pillar->Type);
     SetPillarBadge(report.Pillar->Type);
-    m_temporalDesc = report.TemporalDescription + " Completed!";
+    m_temporalDesc = Labels::Isolate(report.TemporalDescription) + " Completed!";
     m_pillarColor = colors.Primary;
     m_feedContainer->InitFeeds();
     m_itemSelector->InitItems({}, 0);
     m_homeworkReportWidget->Init(report.TemporalDescription, report.HomeworkRanking, report.HomeworkReports,
                                  reports.PreviousReport->HomeworkReports, colors);
     m_classReportWidget->Init(report.TemporalDescription, report.ClassReports, colors);
-    m_completionCard->Init(report.Title, report.HomeworkRanking, colors);
+    const bool practised = Widget::HomeworkReportWidget::AnyPracticeLogged(report.HomeworkReports);
+    m_completionCard->Init(report.Title, practised ? std::optional(report.HomeworkRanking) : std::nullopt, colors);
 }
 
 void FocusCelebrationDialog::SetPillarBadge(Pillar pillar)

@@ -6,6 +6,7 @@
 #include "Platform/Core/Format.h"
 #include "Platform/Scene/Layout/Items.h"
 #include "Platform/Scene/Templates.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/UI/Dialog/Settings/JerseySelectionDialog.h"
@@ -77,7 +78,7 @@ void KidProfileDialog::Init(std::function<Task<>()> onClosedCallback)
     if (Common::Util::RankUtils::HasRankList()) {
         const auto rank
             = Common::Util::RankUtils::GetRankFromString(kid->Progression ? kid->Progression->Rank : std::nullopt);
-        m_txtStudentRank = Format("{0} Level {1}", rank ? rank->DisplayName : QString(),
+        m_txtStudentRank = Format("{0} Level {1}", Labels::Isolate(rank ? rank->DisplayName : QString()),
                                   kid->Progression ? kid->Progression->Level : 1)
                                .trimmed();
     } else {

@@ -189,8 +189,9 @@ Task<> AssessmentScreen::SubmitAssessment()
     if (m_kid != Manager::DataManager::SelectedKid())
         co_return;
     if (!response) {
-        ErrorDialog::Force(Format("Encountered an unexpected error when submitting your assessment. {0}",
-                                  Labels::Escape(error ? error->errorMessage.value_or(QString()) : QString())));
+        ErrorDialog::Force(
+            Format("Encountered an unexpected error when submitting your assessment. {0}",
+                   Labels::Isolate(Labels::Escape(error ? error->errorMessage.value_or(QString()) : QString()))));
         co_await LoadQuestion();
         SetLayout(Layout::Assessment);
         co_return;

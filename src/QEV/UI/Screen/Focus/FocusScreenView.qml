@@ -72,7 +72,7 @@ FocusScreen {
                             VLabel {
                                 color: root.headerInk
                                 text: root.programSelectorShown || root.programName === ""
-                                      ? root.monthText : root.monthText + " · " + root.programName
+                                      ? root.monthText : Labels.Isolate(root.monthText) + " · " + Labels.Isolate(root.programName)
                                 variant: VLabel.Overline
 
                                 Layout.fillWidth: true

@@ -85,7 +85,7 @@ ProgressScreen {
                 VLabel {
                     horizontalAlignment: Text.AlignHCenter
                     inverted: root.whiteHeaderText
-                    text: qsTr("%1 Rank").arg(root.rankName)
+                    text: qsTr("%1 Rank").arg(Labels.Isolate(root.rankName))
                     variant: VLabel.Title
                 }
                 Row {

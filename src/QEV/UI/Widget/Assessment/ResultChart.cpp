@@ -72,7 +72,7 @@ void ProgressBar::UpdateSlider()
 {
     const auto show = [this](double value) {
         m_sliderValue = qRound(std::clamp<double>(value, minDisplayValue, m_maxValue));
-        m_valueText = Format("{0} <b>{1}</b>", Labels::Escape(m_label), *m_sliderValue);
+        m_valueText = Format("{0} <b>{1}</b>", Labels::Isolate(Labels::Escape(m_label)), *m_sliderValue);
     };
     m_tween.Kill();
     m_tween = Tweens::Number(this, m_sliderValue, m_displayValue, m_fullBarTweenTime * m_displayValue / MAXVal, show)

@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Record.h"
 #include "Platform/Scene/Layout/Items.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/Manager/NetworkManager.h"
@@ -109,7 +110,8 @@ void NoKidsNoticeWidget::Init(const CardPtr&, const SharedData&)
     // First, so that the bare token never shows.
     const auto* backend = Manager::NetworkManager::Instance();
     const auto user = backend->CurrentUser();
-    setProperty("txtNoKidsTitle", QString(m_txtNoKidsTitle).replace(EmailToken, user ? user->Email() : QString()));
+    setProperty("txtNoKidsTitle",
+                QString(m_txtNoKidsTitle).replace(EmailToken, Labels::Isolate(user ? user->Email() : QString())));
 
     const QString config = backend->GetConfigValue(Model::Config::NoKidsMessage).StringValue();
     if (config.trimmed().isEmpty())

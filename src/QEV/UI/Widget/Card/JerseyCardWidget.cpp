@@ -65,8 +65,8 @@ void JerseyCardWidget::BindTexts(Model::Kid& kid, const Model::QevJerseyConfig& 
     const auto untilRankUp = KidUtils::GetClassesUntilRankUp(kid);
     if (untilRankUp && untilRankUp->classes <= config.ClassesUntilRankupJerseyAlert) {
         m_titleTxt = "New Rank New Jersey!";
-        m_descriptionTxt
-            = kid.FirstName + " is ranking up soon! A new jersey will be available for you to purchase at class.";
+        m_descriptionTxt = Labels::Isolate(kid.FirstName)
+                           + " is ranking up soon! A new jersey will be available for you to purchase at class.";
         m_noticeTxt = "If the jersey size we have is incorrect, please contact your director to make sure the right "
                       "shirt is waiting for you.";
         m_jerseySizeTxt = "Jersey size: <b>" + Labels::Escape(kid.JerseySizeDisplayText());

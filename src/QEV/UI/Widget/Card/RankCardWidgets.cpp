@@ -3,6 +3,7 @@
 #include "Common/Config/RankConfig.h"
 #include "Common/Util/RankUtils.h"
 #include "Platform/Core/Format.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/Model/GraphQL/Kid.h"
@@ -42,7 +43,7 @@ void RankInfoCardWidget::Init(const CardPtr& card, const SharedData& sharedCardD
     if (!currentRank)
         return;
     m_rankImage = BadgeColorOf(currentRank);
-    m_levelLabel = Format("{0} level {1}", currentRank->DisplayName,
+    m_levelLabel = Format("{0} level {1}", Labels::Isolate(currentRank->DisplayName),
                           kid->Progression ? kid->Progression->Level : Common::Util::RankUtils::DefaultLevel);
 }
 

@@ -41,7 +41,8 @@ RankUpCardWidget {
 
                 VTag {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.rankName !== "" ? qsTr("%1 Rank").arg(root.rankName) : qsTr("Rank not known yet")
+                    text: root.rankName !== "" ? qsTr("%1 Rank").arg(Labels.Isolate(root.rankName))
+                                               : qsTr("Rank not known yet")
                     tone: VTag.Light
                 }
             }

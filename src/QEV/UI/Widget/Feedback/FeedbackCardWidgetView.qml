@@ -28,7 +28,7 @@ FeedbackCardWidget {
             spacing: Theme.space2
 
             VLabel {
-                text: root.txtCardTitle || qsTr("How was %1's class?").arg(root.kidName)
+                text: root.txtCardTitle || qsTr("How was %1's class?").arg(Labels.Isolate(root.kidName))
                 variant: VLabel.Subtitle
             }
 

@@ -17,7 +17,9 @@ ClassReportActivitySurveyCard {
 
             Rectangle {
                 anchors.fill: parent
-                color: answer.color
+                border.color: Theme.hairline
+                border.width: answer.answered ? 0 : 1
+                color: answer.answered ? answer.color : Theme.surface
                 radius: Theme.radiusSmall
             }
 
@@ -32,8 +34,9 @@ ClassReportActivitySurveyCard {
                 horizontalAlignment: Text.AlignRight
                 leftPadding: Theme.artMedium
                 padding: Theme.space8
+                color: answer.answered ? Theme.ink : Theme.textSecondary
                 text: answer.answerText
-                variant: VLabel.BodyStrong
+                variant: answer.answered ? VLabel.BodyStrong : VLabel.Body
                 width: answer.width
             }
         }

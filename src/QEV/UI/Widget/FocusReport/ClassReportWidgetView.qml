@@ -17,7 +17,7 @@ ClassReportWidget {
 
         IconCaption {
             iconName: "account-multiple"
-            text: qsTr("%1 in class").arg(root.temporalDescription)
+            text: qsTr("%1 in class").arg(Labels.Isolate(root.temporalDescription))
             visible: root.temporalDescription !== ""
         }
 

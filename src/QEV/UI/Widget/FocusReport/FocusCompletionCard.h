@@ -37,7 +37,8 @@ class FocusCompletionCard : public Component {
 public:
     using Component::Component;
 
-    void Init(const QString& title, int ranking, const Util::PillarColorSet& colors);
+    /// Without a ranking the badge names the focus alone.
+    void Init(const QString& title, std::optional<int> ranking, const Util::PillarColorSet& colors);
     /// Only the first call does anything.
     Q_INVOKABLE void TweenIn();
     Q_INVOKABLE void ShareBadge() { CaptureAndShare(); }

@@ -49,6 +49,7 @@ FocusCompletionCard {
 
             Item {
                 height: Theme.space32
+                visible: root.rankingText !== ""
 
                 VTag {
                     anchors.centerIn: parent

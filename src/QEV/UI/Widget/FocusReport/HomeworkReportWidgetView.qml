@@ -26,14 +26,15 @@ HomeworkReportWidget {
 
         IconCaption {
             iconName: "home"
-            text: qsTr("%1 at home").arg(root.temporalDesc)
+            text: qsTr("%1 at home").arg(Labels.Isolate(root.temporalDesc))
         }
 
         VColumn {
-            visible: root.homeworkRankingCardText !== ""
+            visible: root.hasReports
 
             VCard {
                 color: Theme.brand
+                visible: root.homeworkRankingCardText !== ""
 
                 VLabel {
                     inverted: true

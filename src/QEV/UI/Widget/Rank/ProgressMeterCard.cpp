@@ -3,6 +3,7 @@
 #include "Common/Config/RankConfig.h"
 #include "Common/Util/RankUtils.h"
 #include "Platform/Core/Format.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/Util/KidUtils.h"
 
 namespace Velmora::QEV::UI::Widget {
@@ -39,7 +40,7 @@ void ProgressMeterCard::Init(const std::shared_ptr<Model::Kid>& kid)
     m_levelupProgress = GetLevelProgressNormalized(*kid);
 
     const auto nextRank = rankUp ? rankUp->nextRank : nullptr;
-    m_txtNumClassesRankUpLabel = nextRank ? "Next Rank: " + nextRank->DisplayName : "Top rank reached";
+    m_txtNumClassesRankUpLabel = nextRank ? "Next Rank: " + Labels::Isolate(nextRank->DisplayName) : "Top rank reached";
     m_txtNumClassesRankUpValue = rankUp ? ClassesText(rankUp->classes, "Ready for rank up") : QString();
     m_rankupProgress = GetRankProgressNormalized(*kid);
 

@@ -27,6 +27,7 @@ namespace {
 using namespace Util;
 using Common::Manager::DialogManager;
 using LastViewedStreaks = StreakCardWidget::LastViewedStreaks;
+using ViewedStreak = StreakCardWidget::ViewedStreak;
 
 constexpr int WARNING_THRESHOLD = 5;
 constexpr char TOKEN_BREAKDATE[] = "{break_date}";
@@ -44,6 +45,31 @@ void SaveViewedStreaks(const LastViewedStreaks& streaks)
 {
     Preferences::SetString(StreakCardWidget::STREAKS_PREF_KEY, ToJsonText(ToValue(streaks)));
     Preferences::Save();
+}
+
+/// Changes one kid's entry as it is stored now, so that what other cards noted meanwhile stays.
+void NoteForKid(const QString& kidId, const std::function<void(ViewedStreak&)>& change)
+{
+    LastViewedStreaks streaks = LoadViewedStreaks();
+    ViewedStreak entry = streaks.KidsStreaks[kidId];
+    change(entry);
+    streaks.KidsStreaks.Set(kidId, entry);
+    SaveViewedStreaks(streaks);
+}
+
+void NoteStreak(ViewedStreak& entry, int current, int highest, bool trophyStillDue)
+{
+    entry.CurrentStreak = current;
+    entry.HighestStreak = std::max(highest, current);
+    // An empty list, unlike none, says that the kid's streak trophies are known and the newest is still to be seen.
+    if (trophyStillDue && !entry.EarnedTrophies)
+        entry.EarnedTrophies = QStringList();
+}
+
+void NoteTrophies(ViewedStreak& entry, const QStringList& earnedIds)
+{
+    if (!earnedIds.isEmpty())
+        entry.EarnedTrophies = earnedIds;
 }
 
 /// Longest streak first.
@@ -95,21 +121,34 @@ Task<> StreakCardWidget::Bind(std::shared_ptr<Model::Kid> kid)
     else
         SetAttendanceStreakBreakMessage(kid);
 
-    LastViewedStreaks lastViewedStreaks = LoadViewedStreaks();
-    const ViewedStreak viewed = lastViewedStreaks.KidsStreaks[kid->Id];
-    lastViewedStreaks.KidsStreaks.Set(kid->Id, {streak.Current, std::max(streak.Highest, streak.Current),
-                                                earnedIds.isEmpty() ? viewed.EarnedTrophies : earnedIds});
-    SaveViewedStreaks(lastViewedStreaks);
-
+    const ViewedStreak viewed = LoadViewedStreaks().KidsStreaks[kid->Id];
     m_streakDifference = streak.Current - viewed.CurrentStreak;
     m_newStreakIncrease = m_streakDifference > 0;
-    if (!m_newStreakIncrease)
-        co_return InitBar(streak.Current);
-
-    std::optional<Model::Trophy> newTrophy;
+    m_currentStreak = streak.Current;
+    m_highestStreak = streak.Highest;
+    m_earnedIds = earnedIds;
+    m_newTrophy.reset();
     if (!earnedIds.isEmpty() && !viewed.EarnedTrophies.value_or(QStringList()).contains(earnedIds.first()))
-        newTrophy = streaksTrophies.front();
-    m_bar->Init(viewed.CurrentStreak, [this, newTrophy] { ProgressAddedCallback(newTrophy); });
+        m_newTrophy = streaksTrophies.front();
+    // Without an increase, a trophy is celebrated only when an earlier popup for it closed unseen; the trophies of a
+    // kid for whom nothing was noted yet are only noted.
+    if (!m_newStreakIncrease && !viewed.EarnedTrophies)
+        m_newTrophy.reset();
+    m_trophyDueAlone = !m_newStreakIncrease && m_newTrophy.has_value();
+
+    // What needs no popup is noted now; each popup notes its part once the parent has seen it.
+    NoteForKid(m_kidId, [&](ViewedStreak& entry) {
+        if (!m_newStreakIncrease)
+            NoteStreak(entry, m_currentStreak, m_highestStreak, m_newTrophy.has_value());
+        if (!m_newTrophy)
+            NoteTrophies(entry, earnedIds);
+    });
+
+    if (!m_newStreakIncrease) {
+        InitBar(streak.Current);
+        co_return AnnounceIncreaseWhenDue();
+    }
+    m_bar->Init(viewed.CurrentStreak, [this] { ProgressAddedCallback(m_newTrophy); });
     QevAnalyticUtils::LogNewStreakViewed(viewed.CurrentStreak, streak.Current);
     AnnounceIncreaseWhenDue();
 }
@@ -147,12 +186,20 @@ void StreakCardWidget::OnFinishedLoading()
 
 void StreakCardWidget::AnnounceIncreaseWhenDue()
 {
-    if (!m_hasFadedIn || !std::exchange(m_newStreakIncrease, false))
+    if (!m_hasFadedIn)
+        return;
+    if (std::exchange(m_trophyDueAlone, false))
+        return ProgressAddedCallback(m_newTrophy);
+    if (!std::exchange(m_newStreakIncrease, false))
         return;
     QevAnalyticUtils::LogDialogEvent("streak_increase_dialog", GetCardType());
     if (auto* dialog = DialogManager::QueueDialog<Dialog::StreakIncreaseDialog>()) {
         dialog->Init(m_streakDifference, Guarded(this, [this] { StreakIncreasedCallback(m_streakDifference); }));
         dialog->BelongToKid(m_kidId);
+        dialog->WhenShown([kidId = m_kidId, current = m_currentStreak, highest = m_highestStreak,
+                           trophyDue = m_newTrophy.has_value()] {
+            NoteForKid(kidId, [&](ViewedStreak& entry) { NoteStreak(entry, current, highest, trophyDue); });
+        });
     }
 }
 
@@ -174,6 +221,9 @@ void StreakCardWidget::ProgressAddedCallback(const std::optional<Model::Trophy>&
     if (auto* dialog = DialogManager::QueueDialog<Dialog::TrophyDetailDialog>()) {
         dialog->Init(*trophy, true);
         dialog->BelongToKid(m_kidId);
+        dialog->WhenShown([kidId = m_kidId, earnedIds = m_earnedIds] {
+            NoteForKid(kidId, [&](ViewedStreak& entry) { NoteTrophies(entry, earnedIds); });
+        });
     }
 }
 

@@ -62,6 +62,14 @@ private:
     int m_streakDifference = 0;
     bool m_newStreakIncrease = false;
     bool m_hasFadedIn = false;
+    int m_currentStreak = 0;
+    int m_highestStreak = 0;
+    /// The kid's streak trophies, longest first, by definition id.
+    QStringList m_earnedIds;
+    /// The streak trophy that the parent has not seen yet, to follow the increase.
+    std::optional<Model::Trophy> m_newTrophy;
+    /// That trophy comes without an increase: its earlier popup closed unseen.
+    bool m_trophyDueAlone = false;
 };
 
 } // namespace Velmora::QEV::UI::Widget

@@ -4,6 +4,7 @@
 #include "Common/Util/TimelineUtils.h"
 #include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/Util/Timeline/TimelineItems.h"
 
@@ -18,10 +19,11 @@ using namespace Common::Util::TimelineUtils;
 
 namespace {
 
+/// For the sentences of the cards.
 QString KidName()
 {
     const auto kid = Manager::DataManager::SelectedKid();
-    return kid ? kid->FirstName : QString();
+    return Labels::Isolate(kid ? kid->FirstName : QString());
 }
 
 LoadingCardSettingData ReadLook(const QVariant& setting)
@@ -58,8 +60,6 @@ LoadingCardSettingData TimelineConfig::GetDataForEvent(TimelineEvent& event) con
         || event.TimelineEventType == TimelineEventType::Challenge) {
         data.textColor = Qt::white;
         data.footerText = Encouragement(event.Timestamp);
-    } else {
-        Log::Warning("Unknown event type");
     }
     return data;
 }
@@ -84,7 +84,7 @@ LoadingCardSettingData TimelineConfig::ForAdvancement(const AdvancementEvent& ad
     } else {
         data.topText = "You Ranked Up!";
         data.bottomText = rank->DisplayName;
-        data.footerText = Format("You ranked up to {0}. Great work {1}!", data.bottomText, KidName());
+        data.footerText = Format("You ranked up to {0}. Great work {1}!", Labels::Isolate(data.bottomText), KidName());
     }
     return data;
 }

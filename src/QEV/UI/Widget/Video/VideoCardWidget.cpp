@@ -41,7 +41,7 @@ Task<> VideoCardWidget::Init(std::shared_ptr<Common::Model::VideoContent> conten
 Task<> VideoCardWidget::InitContent()
 {
     const QString title = Labels::Escape(m_videoContent->Title);
-    m_titleText = m_stepNumber ? Format("<b>Step {0}</b> - {1}", *m_stepNumber, title) : title;
+    m_titleText = m_stepNumber ? Format("<b>Step {0}</b> - {1}", *m_stepNumber, Labels::Isolate(title)) : title;
     m_thumbnailImage = co_await Util::VideoUtils::GetVimeoThumbnail(m_videoContent->VimeoId);
     Tweens::Number(this, m_thumbnailAlpha, 1, ThumbnailFadeSeconds, [this](double alpha) { m_thumbnailAlpha = alpha; });
 }

@@ -1,3 +1,5 @@
+#include "Platform/Core/Format.h"
+#include "QEV/UI/Dialog/Focus/FocusCelebrationDialog.h"
 #include "QEV/UI/Widget/FocusReport/BreakpointProgressBar.h"
 #include "QEV/UI/Widget/FocusReport/FocusCompletionCard.h"
 #include "QEV/UI/Widget/FocusReport/HomeworkReportWidget.h"
@@ -32,6 +34,25 @@ TEST_F(FocusReportWidgetTest, TheMonthIsComparedWithTheOneBefore)
     }
 }
 
+TEST_F(FocusReportWidgetTest, AMonthWithoutPracticesOrAnswersIsNotPraisedOrDressedAsDone)
+{
+    auto* celebration = Show<QEV::UI::Dialog::FocusCelebrationDialog>("FocusCelebrationDialogView {}");
+    celebration->Init();
+    // The sample month has no practice at home and one activity without answers in class.
+    auto* report = celebration->findChild<HomeworkReportWidget*>();
+    EXPECT_EQ(report->homeworkRankingCardText(), "");
+    EXPECT_TRUE(report->findChild<HomeworkPracticeBarCard*>()->noAnswers());
+    EXPECT_EQ(celebration->findChild<FocusCompletionCard*>()->rankingText(), "");
+    QStringList rows;
+    for (const auto* answer : celebration->findChildren<SurveyReportAnswerWidget*>())
+        rows << Format("{0} {1}", answer->answerText(), answer->color().alpha());
+    EXPECT_EQ(rows.join(", "), "Not Completed 0, Not Completed 0, Not Completed 0, Not Completed 0, "
+                               "Not so well 111, Okay 111, Good 111, Great 111");
+
+    report->Init("May", 10, {{1, 0, 7}, {2, 3, 7}}, {}, QEV::Util::ColorUtil::MentalSet);
+    EXPECT_EQ(report->homeworkRankingCardText(), "Well done! You ranked in the top 10% of all participating members!");
+}
+
 TEST_F(FocusReportWidgetTest, OnlyTheHighestNewTierCallsBackAndOnlyOnce)
 {
     QList<int> called;
@@ -58,6 +79,7 @@ TEST_F(FocusReportWidgetTest, TheBadgeIsSharedAsAPicture)
 {
     auto* card = Show<FocusCompletionCard>("FocusCompletionCardView { width: 300 }");
     card->Init("Independence", 10, QEV::Util::ColorUtil::MentalSet);
+    EXPECT_EQ(card->rankingText(), "Top 10%");
     card->TweenIn();
     Advance(1);
     const QImage picture = Await(card->property("capture").value<TextureCapture*>()->CaptureTexture());
