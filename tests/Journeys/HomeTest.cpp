@@ -15,6 +15,7 @@
 #include "QEV/UI/Widget/Streak/StreakCardWidget.h"
 #include "QEV/Util/ParentFeedbackUtils.h"
 #include "Support/AppTest.h"
+#include "Support/FileSizeLimit.h"
 
 namespace Velmora::Testing {
 namespace {
@@ -236,6 +237,19 @@ TEST_F(HomeTest, WhatNothingOnTheDeviceCanTakeIsSaidInWords)
         Tap("OK");
         EXPECT_TRUE(SeesNo(said[step]));
     }
+}
+
+TEST_F(HomeTest, APhotoThatCannotBeWrittenToShareIsNotBlamedOnTheApps)
+{
+    ScriptFeed({"timeline"});
+    SignInAs();
+    {
+        const FileSizeLimit full(0);
+        Tap("Share photo");
+        ASSERT_TRUE(Sees("It could not be written to this device's storage"));
+    }
+    EXPECT_TRUE(SeesNo("There is no app on this device"));
+    EXPECT_TRUE(host.sharedFiles.isEmpty());
 }
 
 TEST_F(HomeTest, CardsReportThemselvesAndLeadOn)

@@ -8,18 +8,19 @@
 
 namespace Velmora::Device {
 
-Task<bool> ShareImage(QImage image, QString fileName)
+Task<ShareOutcome> ShareImage(QImage image, QString fileName)
 {
     const QString path = TemporaryCachePath() + "/shared/" + Files::SafeName(fileName);
     try {
         co_await Textures::SavePng(image, path);
-        if (!Host::Current().ShareFile(path))
-            throw Files::Error(path, "no app takes it");
-        co_return true;
     } catch (const Files::Error& error) {
-        Log::Error(QString("[ShareSheet] Could not share the picture. ") + error.what());
-        co_return false;
+        Log::Error(QString("[ShareSheet] Could not write the picture to share. ") + error.what());
+        co_return ShareOutcome::NotWritten;
     }
+    if (Host::Current().ShareFile(path))
+        co_return ShareOutcome::Shared;
+    Log::Error("[ShareSheet] No app takes the picture " + path);
+    co_return ShareOutcome::NoApp;
 }
 
 } // namespace Velmora::Device

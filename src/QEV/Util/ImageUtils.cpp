@@ -10,12 +10,25 @@ namespace Velmora::QEV::Util::ImageUtils {
 
 namespace {
 
+QString WhyNotShared(Device::ShareOutcome outcome)
+{
+    switch (outcome) {
+    case Device::ShareOutcome::Shared:
+        break;
+    case Device::ShareOutcome::NotWritten:
+        return "Unable to share this photo. It could not be written to this device's storage.";
+    case Device::ShareOutcome::NoApp:
+        return "Unable to share this photo. There is no app on this device that can take it.";
+    }
+    return {};
+}
+
 Task<> ShareOrSaySo(QImage image)
 {
+    const QString why = WhyNotShared(co_await Device::ShareImage(std::move(image), "Image.png"));
     // In front at once: a photo may be shared from a dialog, which the message would otherwise wait behind.
-    if (!co_await Device::ShareImage(std::move(image), "Image.png"))
-        co_await Common::UI::Dialog::ErrorDialog::Force("Unable to share this photo. There is no app on this device "
-                                                        "that can take it.");
+    if (!why.isEmpty())
+        co_await Common::UI::Dialog::ErrorDialog::Force(why);
 }
 
 } // namespace

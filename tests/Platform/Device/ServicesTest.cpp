@@ -4,6 +4,7 @@
 #include "Platform/Device/Links.h"
 #include "Platform/Device/Notifications.h"
 #include "Platform/Device/ShareSheet.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/TestBase.h"
 
 namespace Velmora::Testing {
@@ -53,10 +54,19 @@ TEST_F(DeviceServices, PicturesAreSavedInTheirAlbumAndShared)
     Files::Write(PicturesPath() + "/Blocked", "a file in the album's place");
     EXPECT_FALSE(Await(Gallery::SaveImage(Picture(), "Blocked", "photo")).success);
 
-    EXPECT_FALSE(Await(ShareImage({}, "Image.png")));
-    EXPECT_TRUE(Await(ShareImage(Picture(), "Image.png")));
+    EXPECT_EQ(Await(ShareImage({}, "Image.png")), ShareOutcome::NotWritten);
+    EXPECT_EQ(Await(ShareImage(Picture(), "Image.png")), ShareOutcome::Shared);
     ASSERT_EQ(host.sharedFiles.size(), 1);
     EXPECT_EQ(QImage(host.sharedFiles.first()), Picture());
+
+    // A picture that the disk has no room for is not handed on, cut or empty.
+    {
+        const FileSizeLimit full(0);
+        EXPECT_EQ(Await(ShareImage(Picture(), "Other.png")), ShareOutcome::NotWritten);
+    }
+    EXPECT_EQ(host.sharedFiles.size(), 1);
+    host.takesFiles = false;
+    EXPECT_EQ(Await(ShareImage(Picture(), "Image.png")), ShareOutcome::NoApp);
 }
 
 TEST_F(DeviceServices, ThePickerServesOneRequestAtATime)
