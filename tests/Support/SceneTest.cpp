@@ -346,9 +346,20 @@ QPointF SceneTest::CentreOf(const QQuickItem* item)
     return item->mapToScene(QRectF({}, item->size()).center());
 }
 
+void SceneTest::HoldTheKeyboard()
+{
+    // Under a shared display, as when several screenshot workers draw at once, the window that another worker has
+    // activated since takes the keyboard from this one, and what this one is sent would be lost. A parent typing into
+    // the app has it in front.
+    if (!Window()->isActive())
+        System::handleWindowActivated<AtOnce>(Window(), Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(Window()->isActive());
+}
+
 void SceneTest::Type(const QString& text)
 {
     for (const QChar character : text) {
+        HoldTheKeyboard();
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             System::handleKeyEvent<AtOnce>(Window(), Timestamp(), type, character.toUpper().unicode(), {}, character);
         Frame();
@@ -357,6 +368,7 @@ void SceneTest::Type(const QString& text)
 
 void SceneTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    HoldTheKeyboard();
     QTest::keyClick(Window(), key, modifiers, 0);
     Frame();
 }

@@ -104,6 +104,8 @@ protected:
 
 private:
     QQuickItem* FindTappable(const QString& name);
+    /// Makes the window the one that keys go to, where the display has given them to another.
+    void HoldTheKeyboard();
     void SendPointer(QEventPoint::State state);
 
     std::unique_ptr<App::Application> m_app;
