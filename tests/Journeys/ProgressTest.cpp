@@ -73,7 +73,7 @@ TEST_F(ProgressTest, TheRankScreenFollowsTheKid)
     // Nothing comes after the last level of the last rank.
     EXPECT_TRUE(Shows("Top rank reached") && Shows("Top level reached"));
     EXPECT_FALSE(Shows("Next Rank") || Shows("Next Level") || Shows("Ready for")) << VisibleTexts().join(" | ");
-    EXPECT_TRUE(Shows("Every rank is reached. There are no classes still to go."));
+    EXPECT_TRUE(Shows("Every rank is reached. No classes to go."));
     EXPECT_FALSE(Shows("Each shield counts"));
     EXPECT_EQ(FindAllOf<TrophyWidget>().size(), 3);
     Kid("sofia")->Progression = {"platinum", 2, 2};

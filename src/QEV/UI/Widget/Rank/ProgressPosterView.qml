@@ -24,7 +24,7 @@ ProgressPoster {
         }
         VLabel {
             bottomPadding: Theme.space12
-            text: root.topRankReached ? qsTr("Every rank is reached. There are no classes still to go.")
+            text: root.topRankReached ? qsTr("Every rank is reached. No classes to go.")
                                       : qsTr("Each shield counts the classes still to go.")
             variant: VLabel.Caption
         }
