@@ -84,6 +84,12 @@ TEST_F(TimelineEvents, WithoutTheRankListAnAdvancementKeepsTheNamesItGaveUntilTh
         EXPECT_TRUE(event.ResolveRanks());
         EXPECT_EQ(event.NewRank, RankUtils::GetRankFromString("yellow"));
     }
+    // A file written before held null in their place, which still loads, with nothing to resolve.
+    Value before = ToValue(advancement);
+    before.Set("NewRank", Value());
+    auto withoutNames = FromValue<AdvancementEvent>(before);
+    EXPECT_TRUE(withoutNames.ResolveRanks());
+    EXPECT_FALSE(withoutNames.NewRank);
     // A name that the list does not hold is read as with the list: the starting rank.
     advancement.NewRank = std::make_shared<Rank>("mauve");
     EXPECT_TRUE(advancement.ResolveRanks());
