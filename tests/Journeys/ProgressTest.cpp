@@ -56,6 +56,7 @@ TEST_F(ProgressTest, TheRankScreenFollowsTheKid)
     Tap("Progress");
     ASSERT_TRUE(Sees("Navy, 13 classes to go"));
     EXPECT_TRUE(Shows("Purple, 37 classes to go") && Shows("Blue, reached") && Shows("5 classes"));
+    EXPECT_TRUE(Shows("Each shield counts the classes still to go."));
     EXPECT_THAT(Each<LevelBarItem>(&LevelBarItem::fillAmount), ElementsAre(1, 0.375, 0));
 
     Kid("leo")->Progression = {"white", 4, 10};
@@ -72,6 +73,8 @@ TEST_F(ProgressTest, TheRankScreenFollowsTheKid)
     // Nothing comes after the last level of the last rank.
     EXPECT_TRUE(Shows("Top rank reached") && Shows("Top level reached"));
     EXPECT_FALSE(Shows("Next Rank") || Shows("Next Level") || Shows("Ready for")) << VisibleTexts().join(" | ");
+    EXPECT_TRUE(Shows("Every rank is reached. No classes to go."));
+    EXPECT_FALSE(Shows("Each shield counts"));
     EXPECT_EQ(FindAllOf<TrophyWidget>().size(), 3);
     Kid("sofia")->Progression = {"platinum", 2, 2};
     Select("mia");

@@ -15,6 +15,7 @@
 #include "QEV/UI/Widget/Timeline/TimelineItemContent.h"
 #include "QEV/Util/Timeline/TimelineItems.h"
 #include "Support/AppTest.h"
+#include "Support/SampleRanks.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -104,6 +105,30 @@ TEST(TimelineConfigTest, AMilestoneEventIsSortedInPlaceAndShowsEachFurtherKindOn
     EXPECT_EQ(data.bottomText, "Milestones Achieved");
 }
 
+using TimelineConfigRanksTest = TestBase;
+
+TEST_F(TimelineConfigRanksTest, AnAdvancementReadWithoutTheRankListNamesNoRankUntilTheListComes)
+{
+    TimelineConfig config;
+    const auto texts = [&config](const char* from, const char* to) {
+        auto event = Common::Util::TimelineUtils::CreateModel(
+            {{"type", "advancement"},
+             {"event", {{"advancement", {{"oldRank", from}, {"newRank", to}, {"newLevel", 2}}}}}},
+            std::nullopt);
+        const LoadingCardSettingData data = config.GetDataForEvent(*event);
+        return QStringList{data.topText, data.bottomText, data.footerText};
+    };
+    EXPECT_EQ(texts("white", "yellow"),
+              (QStringList{"You Ranked Up!", "Rank not known yet", "You ranked up. Great work !"}));
+    // Within one rank there is nothing about the rank to tell.
+    EXPECT_EQ(texts("yellow", "YELLOW"),
+              (QStringList{"You Leveled Up!", "Level 2", "You're now at Level 2. Keep it up, !"}));
+
+    Testing::UseSampleRanks();
+    EXPECT_EQ(texts("white", "yellow")[1], "Yellow");
+    EXPECT_EQ(texts("yellow", "YELLOW")[1], "Level 2");
+}
+
 TEST_F(TimelineTest, TheCacheFileHasItsFormatAndOutlastsFailedFetches)
 {
     SignInAs();
@@ -131,6 +156,55 @@ TEST_F(TimelineTest, TheCacheFileHasItsFormatAndOutlastsFailedFetches)
         Advance(0.5);
         EXPECT_EQ(Files::Read(CacheFile()), bytes);
     }
+}
+
+TEST_F(TimelineTest, ARankUpWithoutTheRankListKeepsItsRankInTheFileAndShowsItOnceTheListComes)
+{
+    Backend().AddFault({"ranks", FaultMode::Http500, LocalBackend::Fault::Always});
+    SignInAs();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award for Perseverance!"));
+    const auto scrollToTheRankUp = [&](const QString& text) {
+        for (int page = 0; page < 20 && !Shows(text); ++page) {
+            List()->ScrollBy({0, 300});
+            Advance(0.3);
+        }
+        return Shows(text);
+    };
+    // Mia moved from teal to blue: a rank-up, which does not pass for the level-up to "Level 1".
+    ASSERT_TRUE(scrollToTheRankUp("Rank not known yet"));
+    EXPECT_TRUE(Shows("You Ranked Up!") && Shows("You ranked up. Great work Mia!"));
+    EXPECT_FALSE(Shows("Level 1") || Shows("Blue") || Shows("Teal")) << VisibleTexts().join(" | ");
+
+    // The file keeps the ranks that the backend named, in the form of a rank.
+    const QByteArray bytes = Files::Read(CacheFile());
+    EXPECT_FALSE(bytes.contains(R"("NewRank": null)"));
+    QStringList rankUps;
+    for (const Value& event : ParseJson(bytes.mid(3)).MapElements()) {
+        const Value advancement = event["TimelineEventData"]["Advancement"];
+        if (!advancement.IsNull() && advancement["OldRank"]["Name"] != advancement["NewRank"]["Name"])
+            rankUps << advancement["OldRank"]["Name"].AsString() + " " + advancement["NewRank"]["Name"].AsString();
+    }
+    EXPECT_EQ(rankUps, QStringList({"teal blue", "green teal"}));
+
+    // In place, without a new fetch.
+    const qsizetype fetches = Backend().Requests(Fetch).size();
+    Backend().ClearFaults();
+    Skip(300);
+    ASSERT_TRUE(Sees("You ranked up to Blue. Great work Mia!"));
+    EXPECT_TRUE(Shows("Blue"));
+    EXPECT_FALSE(Shows("Rank not known yet"));
+    EXPECT_EQ(Backend().Requests(Fetch).size(), fetches);
+
+    // A later start whose fetch fails shows the rank-up from the file.
+    Backend().AddFault({Fetch, FaultMode::Http500});
+    Restart();
+    WaitForHome();
+    Tap("Timeline");
+    DismissErrors();
+    ASSERT_TRUE(Sees("You received a Coach award for Perseverance!"));
+    EXPECT_TRUE(scrollToTheRankUp("You ranked up to Blue. Great work Mia!"));
+    EXPECT_FALSE(Shows("Rank not known yet"));
 }
 
 /// Every file and folder below `folder` that is open to others than the user, by path and mode.

@@ -43,6 +43,9 @@ TEST_F(ProgressScreenshots, RanksAndTrophies)
         SelectKid(position);
         Screenshot(name, 1);
     }
+    FindOf<ScrollView>()->ScrollBy({0, 2000});
+    Screenshot("progress-top-rank-poster", 0.1);
+    FindOf<ScrollView>()->ScrollBy({0, -2000});
 
     SelectKid(0);
     Tap("Trophies");

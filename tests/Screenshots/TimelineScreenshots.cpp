@@ -2,6 +2,7 @@
 #include "Platform/Device/MuteSwitch.h"
 #include "Platform/Scene/Scrolling/ScrollView.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/UI/Widget/Timeline/TimelineItemContent.h"
 #include "QEV/Util/Timeline/TimelineEventCache.h"
 #include "Support/VideoTest.h"
 
@@ -47,6 +48,32 @@ TEST_F(TimelineScreenshots, Timeline)
     Backend().AddFault({"apiMemberFetchKidTimeline", FaultMode::Http500});
     session->SetCurrentKid(session->AccountKids()->at(0));
     Screenshot("timeline-failed", 1);
+}
+
+TEST_F(TimelineScreenshots, ARankUpWithoutTheRankList)
+{
+    Backend().AddFault({"ranks", FaultMode::Http500});
+    SignInAs();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award"));
+    ScrollView* list = FindAllOf<ScrollView>().last();
+    // Until the rank-up's row stands near the top of the window.
+    const auto rankUpRow = [&]() -> QQuickItem* {
+        for (auto* row : FindAllOf<QEV::UI::Widget::TimelineItemContent>()) {
+            if (row->txtFooterText().startsWith("You ranked up"))
+                return row;
+        }
+        return nullptr;
+    };
+    for (int step = 0; step < 80 && !(rankUpRow() && rankUpRow()->mapToScene({}).y() < 200); ++step) {
+        list->ScrollBy({0, 100});
+        Advance(0.1);
+    }
+    Screenshot("timeline-rank-unknown", 0.3);
+    Backend().ClearFaults();
+    Skip(300);
+    ASSERT_TRUE(Sees("You ranked up to Blue"));
+    Screenshot("timeline-rank-known", 0.3);
 }
 
 TEST_F(TimelineScreenshots, Videos)

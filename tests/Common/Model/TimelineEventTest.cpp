@@ -67,10 +67,34 @@ TEST_F(TimelineEvents, AnotherThreadReadsRanksFromTheCopyItIsGiven)
                        }).get();
     EXPECT_EQ(event->TimelineEventData.Advancement->OldRank, RankUtils::GetStartingRank());
     EXPECT_EQ(event->TimelineEventData.Advancement->NewRank, RankUtils::GetRankFromString("YELLOW"));
+}
 
-    const auto unranked = TimelineUtils::CreateModel(EventMap("advancement"), std::nullopt);
-    EXPECT_FALSE(unranked->TimelineEventData.Advancement->NewRank);
-    EXPECT_TRUE(Logged("RankUtils cannot be used before it has been supplied with a ranks list."));
+TEST_F(TimelineEvents, WithoutTheRankListAnAdvancementKeepsTheNamesItGaveUntilTheListComes)
+{
+    auto advancement = *TimelineUtils::CreateModel(EventMap("advancement"))->TimelineEventData.Advancement;
+    EXPECT_FALSE(advancement.ResolveRanks());
+    // Stored in the form of a rank, so that the name outlasts a start without the list.
+    EXPECT_EQ(ToValue(advancement)["NewRank"],
+              (Value{{"Name", "yellow"}, {"DisplayName", "Yellow"}, {"Levels", ValueList()}}));
+    EXPECT_FALSE(advancement.OldRank) << "1 names no rank";
+
+    Testing::UseSampleRanks();
+    const auto stored = FromValue<AdvancementEvent>(ToValue(advancement));
+    for (AdvancementEvent event : {advancement, stored}) {
+        EXPECT_TRUE(event.ResolveRanks());
+        EXPECT_EQ(event.NewRank, RankUtils::GetRankFromString("yellow"));
+    }
+    // A file written before held null in their place, which still loads, with nothing to resolve.
+    Value before = ToValue(advancement);
+    before.Set("NewRank", Value());
+    auto withoutNames = FromValue<AdvancementEvent>(before);
+    EXPECT_TRUE(withoutNames.ResolveRanks());
+    EXPECT_FALSE(withoutNames.NewRank);
+    // A name that the list does not hold is read as with the list: the starting rank.
+    advancement.NewRank = std::make_shared<Rank>("mauve");
+    EXPECT_TRUE(advancement.ResolveRanks());
+    EXPECT_EQ(advancement.NewRank, RankUtils::GetStartingRank());
+    EXPECT_TRUE(Logged("Couldn't find rank mauve, returning starting rank"));
 }
 
 TEST_F(TimelineEvents, AnUnknownTypeIsLoggedAndLeftOut)

@@ -16,7 +16,23 @@ std::optional<int> ReadCount(const Value& payload)
 
 RankPtr ReadRank(const Value& payload, const char* key, const std::optional<RankList>& ranks)
 {
-    return payload.Contains(key) ? Util::RankUtils::GetRankFromString(ranks, payload[key].TryString()) : nullptr;
+    if (!payload.Contains(key))
+        return nullptr;
+    const std::optional<QString> text = payload[key].TryString();
+    if (!ranks)
+        return text ? std::make_shared<Rank>(*text) : nullptr;
+    return Util::RankUtils::GetRankFromString(ranks, text);
+}
+
+/// A rank of the list has at least one level; one that holds only the name that an event gave has none.
+bool Resolve(RankPtr& rank)
+{
+    if (!rank || !rank->Levels.empty())
+        return true;
+    if (!Util::RankUtils::HasRankList())
+        return false;
+    rank = Util::RankUtils::GetRankFromString(rank->Name);
+    return true;
 }
 
 std::optional<int> ReadStreak(const Value& value)
@@ -68,6 +84,12 @@ AdvancementEvent::AdvancementEvent(const Value& fields, const std::optional<Rank
     NewRank = ReadRank(payload, "newRank", ranks);
     NewLevel = payload["newLevel"].AsInt32();
     NewProgress = payload["newProgress"].AsInt32();
+}
+
+bool AdvancementEvent::ResolveRanks()
+{
+    Resolve(OldRank);
+    return Resolve(NewRank);
 }
 
 AwardEvent::AwardEvent(const Value& fields, const char* kind)

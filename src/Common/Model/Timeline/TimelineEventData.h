@@ -30,7 +30,12 @@ struct AdvancementEvent : ClassEventPayload {
     static FieldTable Fields();
     AdvancementEvent() = default;
     /// The ranks are looked up in `ranks`, a copy of the rank list, so that events can be read off the main thread.
+    /// Without a list a rank keeps only the name that the event gave, and no levels, until `ResolveRanks`.
     AdvancementEvent(const Value& fields, const std::optional<RankList>& ranks);
+
+    /// Swaps a rank that holds only its name for the list's rank of that name, once the list is there. Such a rank
+    /// is stored as it is, so that the name outlasts a start without the list. False while the new rank is not known.
+    bool ResolveRanks();
 
     RankPtr OldRank;
     int OldLevel = 0;

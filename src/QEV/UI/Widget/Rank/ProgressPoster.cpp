@@ -50,6 +50,7 @@ Task<> ProgressPoster::Init(RankPtr currentRank)
     for (const RankPtr& rank : ranks)
         names << rank->Name;
     m_rankNames = names;
+    m_topRankReached = IsMaxRank(currentRank);
     for (bool changed = true; changed;)
         changed = co_await DoesContainerChangeBetweenFrames();
 

@@ -62,6 +62,8 @@ class ProgressPoster : public Component {
     TEMPLATE_PART(QQuickItem*, posterContainer)
     /// The ranks for which the template is to make shields.
     VIEW_STATE(QStringList, rankNames)
+    /// At the last rank every shield is reached, and none counts classes.
+    VIEW_STATE(bool, topRankReached)
 
 public:
     struct RankReferences {

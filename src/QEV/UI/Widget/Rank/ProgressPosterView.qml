@@ -24,7 +24,8 @@ ProgressPoster {
         }
         VLabel {
             bottomPadding: Theme.space12
-            text: qsTr("Each shield counts the classes still to go.")
+            text: root.topRankReached ? qsTr("Every rank is reached. No classes to go.")
+                                      : qsTr("Each shield counts the classes still to go.")
             variant: VLabel.Caption
         }
         Item {

@@ -6,6 +6,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Text/Labels.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Util/KidUtils.h"
 #include "QEV/Util/Timeline/TimelineItems.h"
 
 #include <random>
@@ -69,11 +70,13 @@ LoadingCardSettingData TimelineConfig::AwardLook(TimelineCardType type) const
     return ReadLook(m_awardSettings[EnumName(type)]);
 }
 
-LoadingCardSettingData TimelineConfig::ForAdvancement(const AdvancementEvent& advancement) const
+LoadingCardSettingData TimelineConfig::ForAdvancement(AdvancementEvent& advancement) const
 {
+    // Read while the rank list was missing, the ranks have only their names until it is there.
+    const bool rankKnown = advancement.ResolveRanks();
     const RankPtr rank = advancement.NewRank;
-    auto data = ReadLook(m_ranksSettings.value(rank ? rank->Name : QString(), m_ranksSettings["default"]));
-    if (const auto color = Common::Config::RankConfig::Default().GetRankColorForRank(rank))
+    auto data = ReadLook(m_ranksSettings.value(rank && rankKnown ? rank->Name : QString(), m_ranksSettings["default"]));
+    if (const auto color = rankKnown ? Common::Config::RankConfig::Default().GetRankColorForRank(rank) : std::nullopt)
         data.shieldSprite["color"] = *color;
 
     // By name: ranks read from the cache file are objects of their own.
@@ -81,6 +84,10 @@ LoadingCardSettingData TimelineConfig::ForAdvancement(const AdvancementEvent& ad
         data.topText = "You Leveled Up!";
         data.bottomText = Format("Level {0}", advancement.NewLevel);
         data.footerText = Format("You're now at {0}. Keep it up, {1}!", data.bottomText, KidName());
+    } else if (!rankKnown) {
+        data.topText = "You Ranked Up!";
+        data.bottomText = Util::KidUtils::RankNotKnownYet;
+        data.footerText = Format("You ranked up. Great work {0}!", KidName());
     } else {
         data.topText = "You Ranked Up!";
         data.bottomText = rank->DisplayName;

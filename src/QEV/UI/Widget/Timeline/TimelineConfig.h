@@ -57,12 +57,13 @@ public:
 
     const QList<FilterSetting*>& FilterSettings() const { return m_filterSettings; }
     QQmlComponent* TimelineItemPrefab() const { return m_timelineItemPrefab; }
-    /// Sorts a milestone event's milestones in place, in the order of `Milestone`.
+    /// Sorts a milestone event's milestones in place, in the order of `Milestone`, and gives an advancement read
+    /// without the rank list the list's ranks once it is there.
     LoadingCardSettingData GetDataForEvent(Common::Model::TimelineEvent& event) const;
 
 private:
     LoadingCardSettingData AwardLook(Common::Util::TimelineCardType type) const;
-    LoadingCardSettingData ForAdvancement(const Common::Model::AdvancementEvent& advancement) const;
+    LoadingCardSettingData ForAdvancement(Common::Model::AdvancementEvent& advancement) const;
     LoadingCardSettingData ForAward(Common::Util::TimelineCardType type, const QString& name,
                                     const QString& footer) const;
     LoadingCardSettingData ForMilestones(std::vector<Common::Model::Milestone>& milestones) const;

@@ -1,6 +1,8 @@
 #include "QEV/UI/Widget/Timeline/TimelineItemContent.h"
 
+#include "Common/Util/RankUtils.h"
 #include "Common/Util/TimelineUtils.h"
+#include "QEV/Manager/NetworkManager.h"
 #include "QEV/Util/ImageUtils.h"
 #include "QEV/Util/Timeline/TimelineItems.h"
 
@@ -28,6 +30,7 @@ void TimelineItemContent::Init(const Common::Model::TimelineItem& timelineItem, 
 {
     using enum Common::Model::TimelineItemType;
     const auto type = timelineItem.TimelineItemType;
+    m_timelineItem = timelineItem;
     m_timelineEvent = timelineItem.TimelineEvent;
     m_itemPhoto = type == Image ? timelineItem.ClassPhotos.front() : nullptr;
     const LoadingCardSettingData data = config.GetDataForEvent(*m_timelineEvent);
@@ -44,6 +47,20 @@ void TimelineItemContent::Init(const Common::Model::TimelineItem& timelineItem, 
         m_timelineImage->Init(m_itemPhoto);
     else
         m_timelineImageGroup->Init(timelineItem.ClassPhotos, m_timelineEvent);
+    if (m_timelineEvent->TimelineEventData.Advancement && !Common::Util::RankUtils::HasRankList())
+        RebindWhenRanksArrive(config);
+}
+
+void TimelineItemContent::RebindWhenRanksArrive(const TimelineConfig& config)
+{
+    // The row may hold another item by then, which is bound again as it is.
+    if (std::exchange(m_waitingForRanks, true))
+        return;
+    Manager::NetworkManager::RefreshWhenRanksArrive(this, [this, config = QPointer(&config)] {
+        m_waitingForRanks = false;
+        if (config)
+            Init(m_timelineItem, *config);
+    });
 }
 
 void TimelineItemContent::AllowShareDownload(bool status)

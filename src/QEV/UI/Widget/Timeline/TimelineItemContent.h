@@ -45,7 +45,11 @@ public:
 
 private:
     void AllowShareDownload(bool status);
+    /// An advancement read without the rank list is bound again once the list has come.
+    void RebindWhenRanksArrive(const TimelineConfig& config);
 
+    Common::Model::TimelineItem m_timelineItem;
+    bool m_waitingForRanks = false;
     TimelineEventPtr m_timelineEvent;
     ClassPhotoPtr m_itemPhoto;
 };
