@@ -25,9 +25,7 @@ void ProgressScreen::Activate(Common::App::AbstractAppState*)
     Util::NavLayerUtils::QueueToggleNavLayerEvent(true, true);
     Refresh();
     ListenForKidSelection();
-    if (auto* backend = Manager::NetworkManager::Instance())
-        connect(backend, &Manager::NetworkManager::rankListLoaded, this, &ProgressScreen::Refresh,
-                Qt::UniqueConnection);
+    Manager::NetworkManager::RefreshWhenRanksArrive(this, [this] { Refresh(); });
 }
 
 bool ProgressScreen::OnKidSelectedEvent(const Event::KidSelectedEvent&)
