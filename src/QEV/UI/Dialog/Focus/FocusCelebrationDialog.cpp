@@ -54,8 +54,7 @@ void FocusCelebrationDialog::Init(const Model::FocusReportResponse&)
     m_homeworkReportWidget->Init(report.TemporalDescription, report.HomeworkRanking, report.HomeworkReports,
                                  reports.PreviousReport->HomeworkReports, colors);
     m_classReportWidget->Init(report.TemporalDescription, report.ClassReports, colors);
-    const bool practised = Widget::HomeworkReportWidget::AnyPracticeLogged(report.HomeworkReports);
-    m_completionCard->Init(report.Title, practised ? std::optional(report.HomeworkRanking) : std::nullopt, colors);
+    m_completionCard->Init(report.Title, report.HomeworkRanking, colors);
 }
 
 void FocusCelebrationDialog::SetPillarBadge(Pillar pillar)

@@ -17,9 +17,7 @@ ClassReportActivitySurveyCard {
 
             Rectangle {
                 anchors.fill: parent
-                border.color: Theme.hairline
-                border.width: answer.answered ? 0 : 1
-                color: answer.answered ? answer.color : Theme.surface
+                color: answer.color
                 radius: Theme.radiusSmall
             }
 
@@ -34,9 +32,8 @@ ClassReportActivitySurveyCard {
                 horizontalAlignment: Text.AlignRight
                 leftPadding: Theme.artMedium
                 padding: Theme.space8
-                color: answer.answered ? Theme.ink : Theme.textSecondary
                 text: answer.answerText
-                variant: answer.answered ? VLabel.BodyStrong : VLabel.Body
+                variant: VLabel.BodyStrong
                 width: answer.width
             }
         }

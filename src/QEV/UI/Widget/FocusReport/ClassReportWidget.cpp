@@ -12,9 +12,8 @@ void SurveyReportAnswerWidget::Init(const Model::UserAnswer& answer, QColor tint
 {
     m_indexLabel = label;
     m_answerText = answer.GetAnswerAsString();
-    m_answered = answer.AnswerType != Model::AnswerType::None;
     tint.setAlpha(111);
-    m_color = m_answered ? tint : QColor(Qt::transparent);
+    m_color = tint;
 }
 
 void ClassReportActivitySurveyCard::Init(const Model::ClassSurveyReport& report, const Util::PillarColorSet& colors)

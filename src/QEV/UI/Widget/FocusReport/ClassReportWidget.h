@@ -15,9 +15,7 @@ class SurveyReportAnswerWidget : public Component {
     QML_ELEMENT
     VIEW_STATE(QString, indexLabel)
     VIEW_STATE(QString, answerText)
-    /// The pillar's tint for an answer given; a week without one is not dressed as done.
     VIEW_STATE(QColor, color, Qt::transparent)
-    VIEW_STATE(bool, answered)
 
 public:
     using Component::Component;

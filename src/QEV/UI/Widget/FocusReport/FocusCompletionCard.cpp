@@ -22,10 +22,10 @@ Task<QImage> TextureCapture::CaptureTexture()
     co_return cut.isEmpty() ? QImage() : screen.copy(cut).convertToFormat(QImage::Format_RGB888);
 }
 
-void FocusCompletionCard::Init(const QString& title, std::optional<int> ranking, const Util::PillarColorSet& colors)
+void FocusCompletionCard::Init(const QString& title, int ranking, const Util::PillarColorSet& colors)
 {
     m_focusTitle = title;
-    m_rankingText = ranking ? Format("Top {0}%", *ranking) : QString();
+    m_rankingText = Format("Top {0}%", ranking);
     m_color = colors.Primary;
     m_content->setScale(m_hasTweened ? 1 : 0);
 }

@@ -37,8 +37,7 @@ class FocusCompletionCard : public Component {
 public:
     using Component::Component;
 
-    /// Without a ranking the badge names the focus alone.
-    void Init(const QString& title, std::optional<int> ranking, const Util::PillarColorSet& colors);
+    void Init(const QString& title, int ranking, const Util::PillarColorSet& colors);
     /// Only the first call does anything.
     Q_INVOKABLE void TweenIn();
     Q_INVOKABLE void ShareBadge() { CaptureAndShare(); }

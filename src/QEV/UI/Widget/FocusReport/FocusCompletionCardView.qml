@@ -49,7 +49,6 @@ FocusCompletionCard {
 
             Item {
                 height: Theme.space32
-                visible: root.rankingText !== ""
 
                 VTag {
                     anchors.centerIn: parent

@@ -76,22 +76,13 @@ void HomeworkReportGraphCard::SetupGraph(const HomeworkReports& reports)
     m_noAnswers = NothingLogged(reports);
 }
 
-bool HomeworkReportWidget::AnyPracticeLogged(const HomeworkReports& reports)
-{
-    return TotalOf(reports) > 0;
-}
-
 void HomeworkReportWidget::Init(const QString& temporalText, int ranking, const HomeworkReports& current,
                                 const HomeworkReports& previous, const Util::PillarColorSet& colors)
 {
     m_temporalDesc = temporalText;
-    m_hasReports = !current.empty();
     if (current.empty())
         return;
-    m_homeworkRankingCardText
-        = AnyPracticeLogged(current)
-              ? Format("Well done! You ranked in the top {0}% of all participating members!", ranking)
-              : QString();
+    m_homeworkRankingCardText = Format("Well done! You ranked in the top {0}% of all participating members!", ranking);
     SetupPercentageCards(current, previous);
     m_homeworkBarCard->Init(current);
     m_graphCard->Init(current, "Your weekly Practice Logs", "Weeks", colors);

@@ -74,15 +74,10 @@ class HomeworkReportWidget : public Component {
     TEMPLATE_PART(Velmora::QEV::UI::Widget::ValuePercentChangeCard*, meanPracticesPerWeekCard)
     TEMPLATE_PART(Velmora::QEV::UI::Widget::HomeworkReportGraphCard*, graphCard)
     VIEW_STATE(QString, temporalDesc)
-    /// Empty for a month in which no practice was logged.
     VIEW_STATE(QString, homeworkRankingCardText)
-    VIEW_STATE(bool, hasReports)
 
 public:
     using Component::Component;
-
-    /// Whether the kid practised at all; a ranking says nothing otherwise.
-    static bool AnyPracticeLogged(const HomeworkReports& reports);
 
     void Init(const QString& temporalText, int ranking, const HomeworkReports& current, const HomeworkReports& previous,
               const Util::PillarColorSet& colors);

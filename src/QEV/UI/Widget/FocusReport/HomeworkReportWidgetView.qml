@@ -30,11 +30,10 @@ HomeworkReportWidget {
         }
 
         VColumn {
-            visible: root.hasReports
+            visible: root.homeworkRankingCardText !== ""
 
             VCard {
                 color: Theme.brand
-                visible: root.homeworkRankingCardText !== ""
 
                 VLabel {
                     inverted: true

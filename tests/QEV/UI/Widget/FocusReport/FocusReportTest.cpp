@@ -1,6 +1,7 @@
 #include "Platform/Core/Format.h"
 #include "QEV/UI/Dialog/Focus/FocusCelebrationDialog.h"
 #include "QEV/UI/Widget/FocusReport/BreakpointProgressBar.h"
+#include "QEV/UI/Widget/FocusReport/ClassReportWidget.h"
 #include "QEV/UI/Widget/FocusReport/FocusCompletionCard.h"
 #include "QEV/UI/Widget/FocusReport/HomeworkReportWidget.h"
 #include "Support/SceneTest.h"
@@ -34,23 +35,24 @@ TEST_F(FocusReportWidgetTest, TheMonthIsComparedWithTheOneBefore)
     }
 }
 
-TEST_F(FocusReportWidgetTest, AMonthWithoutPracticesOrAnswersIsNotPraisedOrDressedAsDone)
+TEST_F(FocusReportWidgetTest, TheSampleShowsItsRankingOnBothCardsAndTintsEveryAnswer)
 {
     auto* celebration = Show<QEV::UI::Dialog::FocusCelebrationDialog>("FocusCelebrationDialogView {}");
     celebration->Init();
-    // The sample month has no practice at home and one activity without answers in class.
-    auto* report = celebration->findChild<HomeworkReportWidget*>();
-    EXPECT_EQ(report->homeworkRankingCardText(), "");
-    EXPECT_TRUE(report->findChild<HomeworkPracticeBarCard*>()->noAnswers());
-    EXPECT_EQ(celebration->findChild<FocusCompletionCard*>()->rankingText(), "");
+    // The sample's weeks at home carry no completions, and the ranking is the report's own figure all the same.
+    EXPECT_TRUE(celebration->findChild<HomeworkPracticeBarCard*>()->noAnswers());
+    EXPECT_EQ(celebration->findChild<HomeworkReportWidget*>()->homeworkRankingCardText(),
+              "Well done! You ranked in the top 10% of all participating members!");
+    EXPECT_EQ(celebration->findChild<FocusCompletionCard*>()->rankingText(), "Top 10%");
+
+    // The first activity has no answer in any week, the second one in every week.
+    QColor tint = QEV::Util::ColorUtil::PhysicalSet.Secondary;
+    tint.setAlpha(111);
     QStringList rows;
     for (const auto* answer : celebration->findChildren<SurveyReportAnswerWidget*>())
-        rows << Format("{0} {1}", answer->answerText(), answer->color().alpha());
-    EXPECT_EQ(rows.join(", "), "Not Completed 0, Not Completed 0, Not Completed 0, Not Completed 0, "
-                               "Not so well 111, Okay 111, Good 111, Great 111");
-
-    report->Init("May", 10, {{1, 0, 7}, {2, 3, 7}}, {}, QEV::Util::ColorUtil::MentalSet);
-    EXPECT_EQ(report->homeworkRankingCardText(), "Well done! You ranked in the top 10% of all participating members!");
+        rows << Format("{0} {1}", answer->answerText(), answer->color() == tint ? "tinted" : answer->color().name());
+    EXPECT_EQ(rows.join(", "), "Not Completed tinted, Not Completed tinted, Not Completed tinted, "
+                               "Not Completed tinted, Not so well tinted, Okay tinted, Good tinted, Great tinted");
 }
 
 TEST_F(FocusReportWidgetTest, OnlyTheHighestNewTierCallsBackAndOnlyOnce)
