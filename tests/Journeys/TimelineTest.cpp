@@ -71,19 +71,26 @@ TEST(TimelineItemsTest, PhotosAreListedByTheirTags)
     }
 }
 
-TEST(TimelineItemsTest, AnEventWithoutWordsShowsOnlyItsPhotos)
+TEST(TimelineItemsTest, EveryEventButAClassGivesAGraphicAndThenEachOfItsPhotos)
 {
-    const Value photo{{"fileGuid", "p"}, {"childTags", Value{{"mia", ValueList()}}}};
-    const std::pair<const char*, std::vector<Common::Model::TimelineItemType>> cases[] = {
-        {"coach_award", {Common::Model::TimelineItemType::Graphic, Common::Model::TimelineItemType::Image}},
-        {"streak_absolute", {Common::Model::TimelineItemType::Image}},
+    using enum Common::Model::TimelineItemType;
+    using Common::Util::TimelineEventType;
+    const Value photo{{"fileGuid", "p"}, {"childTags", Value{{"leo", ValueList()}}}};
+    // An unknown value cannot come from the wire, where it is left out, but an event of a later version may hold one.
+    const std::tuple<TimelineEventType, int, std::vector<Common::Model::TimelineItemType>> cases[] = {
+        {TimelineEventType::Advancement, 2, {Graphic, Image, Image}},
+        {TimelineEventType::CoachAward, 1, {Graphic, Image}},
+        {TimelineEventType::StreakAbsolute, 1, {Graphic, Image}},
+        {TimelineEventType::StreakAbsolute, 0, {Graphic}},
+        {TimelineEventType(99), 1, {Graphic, Image}},
     };
-    for (const auto& [type, expected] : cases) {
-        const auto event = Common::Util::TimelineUtils::CreateModel({{"type", type}, {"photos", ValueList{photo}}});
+    for (const auto& [type, photos, expected] : cases) {
+        const auto event = std::make_shared<Common::Model::TimelineEvent>(
+            type, Value{{"photos", ValueList(photos, photo)}}, std::nullopt);
         std::vector<Common::Model::TimelineItemType> types;
         for (const auto& item : TimelineItems::ConvertEventsToItems({event}, "mia"))
             types.push_back(item.TimelineItemType);
-        EXPECT_EQ(types, expected) << type;
+        EXPECT_EQ(types, expected) << int(type) << " with " << photos;
     }
 }
 
@@ -127,6 +134,23 @@ TEST_F(TimelineConfigRanksTest, AnAdvancementReadWithoutTheRankListNamesNoRankUn
     Testing::UseSampleRanks();
     EXPECT_EQ(texts("white", "yellow")[1], "Yellow");
     EXPECT_EQ(texts("yellow", "YELLOW")[1], "Level 2");
+}
+
+using TimelineCardTest = TestBase;
+
+TEST_F(TimelineCardTest, AStreakChangeOrAnUnknownEventIsACardOfItsDateAlone)
+{
+    TimelineConfig config;
+    const Value times{{"timestamp", Value{{"_seconds", 1'800'100'000}, {"_nanoseconds", 0}}},
+                      {"classStartTimestamp", Value{{"_seconds", 1'800'000'000}, {"_nanoseconds", 0}}}};
+    qsizetype warnings = 0;
+    for (const auto type : {Common::Util::TimelineEventType::StreakAbsolute, Common::Util::TimelineEventType(99)}) {
+        Common::Model::TimelineEvent event(type, times, std::nullopt);
+        const LoadingCardSettingData data = config.GetDataForEvent(event);
+        EXPECT_EQ((QStringList{data.topText, data.bottomText, data.footerText}), (QStringList{"", "01/15/2027", ""}))
+            << int(type);
+        EXPECT_EQ(LogLines().count("Unknown event type"), ++warnings);
+    }
 }
 
 TEST_F(TimelineTest, TheCacheFileHasItsFormatAndOutlastsFailedFetches)

@@ -1,6 +1,5 @@
 #include "QEV/Util/Timeline/TimelineItems.h"
 
-#include "Platform/Core/Log.h"
 #include "Platform/Data/TimeText.h"
 
 namespace Velmora::QEV::Util::TimelineItems {
@@ -43,13 +42,6 @@ void AddClassPhotos(std::vector<TimelineItem>& items, const std::shared_ptr<Time
         items.push_back({TimelineItemType::ImageGroup, event, untagged});
 }
 
-/// Whether the timeline has words and a look for the event itself, not only for its photos.
-bool HasGraphic(TimelineEventType type)
-{
-    return type == TimelineEventType::Advancement || type == TimelineEventType::CoachAward
-           || type == TimelineEventType::ParentAward || type == TimelineEventType::Milestone;
-}
-
 } // namespace
 
 Timestamp ShownTime(const TimelineEvent& event)
@@ -75,12 +67,7 @@ std::vector<TimelineItem> ConvertEventsToItems(const TimelineEventCache::EventLi
             type == TimelineEventType::Attendance || type == TimelineEventType::Challenge) {
             AddClassPhotos(items, event, kidId);
         } else {
-            // A card of nothing but a date would tell the parent nothing, so a streak change shows only its photos,
-            // as an attendance does.
-            if (HasGraphic(type))
-                items.push_back({TimelineItemType::Graphic, event, {}});
-            else
-                Log::Warning("Unknown event type");
+            items.push_back({TimelineItemType::Graphic, event, {}});
             AddSingles(items, event, event->Photos.value_or(Photos()));
         }
     }

@@ -61,6 +61,8 @@ LoadingCardSettingData TimelineConfig::GetDataForEvent(TimelineEvent& event) con
         || event.TimelineEventType == TimelineEventType::Challenge) {
         data.textColor = Qt::white;
         data.footerText = Encouragement(event.Timestamp);
+    } else {
+        Log::Warning("Unknown event type");
     }
     return data;
 }
