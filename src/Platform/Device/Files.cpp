@@ -7,6 +7,9 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -20,6 +23,25 @@ namespace {
 
 constexpr QFile::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions OwnerFolder = OwnerFile | QFile::ExeOwner;
+
+std::atomic<SyncFunction> syncFunction = &::fsync;
+
+/// Whether a failed sync says that this file system has no sync, rather than that the content did not reach the disk.
+/// Nothing would ever be saved on such a file system if these failed the write.
+bool NoSyncHere(int error)
+{
+    constexpr std::array unsupported{EINVAL, ENOTSUP, EOPNOTSUPP, ENOSYS};
+    return std::ranges::find(unsupported, error) != unsupported.end();
+}
+
+/// Throws `Error` unless the content reached the disk or the file system cannot sync.
+void Sync(const QString& path, int handle)
+{
+    if (syncFunction.load()(handle) == 0)
+        return;
+    if (const int error = errno; !NoSyncHere(error))
+        throw Error(path, QString::fromStdString(std::error_code(error, std::system_category()).message()));
+}
 
 } // namespace
 
@@ -44,13 +66,13 @@ void Write(const QString& path, const QByteArray& content)
     MakeFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // commit() renames the new file into place even when the flush or the sync before it failed, as they do on a full
-    // disk. So every write goes straight to the disk and is checked, and so is the sync. A file given up is deleted
-    // when `file` goes, and the old one stands. The new file would take over the permissions of the one it replaces.
+    // disk. So every write goes straight to the disk and is checked, and so is the sync where there is one. A file
+    // given up is deleted when `file` goes, and the old one stands. The new file would take over the permissions of
+    // the one it replaces.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(OwnerFile))
         throw Error(path, file.errorString());
     WriteAll(file, content);
-    if (::fsync(file.handle()) != 0)
-        throw Error(path, QString::fromStdString(std::error_code(errno, std::system_category()).message()));
+    Sync(path, file.handle());
     if (!file.commit())
         throw Error(path, file.errorString());
 }
@@ -66,6 +88,11 @@ void WriteAll(QFileDevice& file, const QByteArray& content)
                 QString("%1 of %2 bytes written, then: %3").arg(written).arg(content.size()).arg(file.errorString()));
         written += step;
     }
+}
+
+SyncFunction ReplaceSync(SyncFunction replacement)
+{
+    return syncFunction.exchange(replacement);
 }
 
 bool MakeFolder(const QString& path)

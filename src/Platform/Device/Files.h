@@ -19,8 +19,15 @@ public:
 /// Throws `Error` when the file is missing or unreadable.
 QByteArray Read(const QString& path);
 
-/// Replaces the file in one step, creating its folder. Throws `Error`, and the old file then stands.
+/// Replaces the file in one step, creating its folder. Throws `Error`, and the old file then stands. On a file system
+/// that cannot sync at all the new file goes into place unsynced, as it would with `QSaveFile`.
 void Write(const QString& path, const QByteArray& content);
+
+/// How `Write` brings a file's content to the disk: fsync(2)'s form, 0 or -1 with `errno` set.
+using SyncFunction = int (*)(int handle);
+/// Puts `sync` in the place of fsync(2) for the writes that follow, on every thread, and gives back the one it
+/// replaces. For tests, which cannot make a disk fail at the sync.
+SyncFunction ReplaceSync(SyncFunction sync);
 
 /// Writes the whole of `content` to an open file. Throws `Error`.
 void WriteAll(QFileDevice& file, const QByteArray& content);

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <system_error>
+
 namespace Velmora::Testing {
 namespace {
 
@@ -64,6 +67,50 @@ TEST_F(DeviceStorage, AWriteThatFailsLeavesTheOldFileWhole)
 
     Files::Write(file, longer);
     EXPECT_EQ(Files::Read(file), longer);
+}
+
+/// While it lives, every sync of a written file fails with `error`, as on a file system or a disk that has it.
+class FailingSync {
+public:
+    explicit FailingSync(int error)
+        : m_normal(Files::ReplaceSync([](int) {
+            errno = failure;
+            return -1;
+        }))
+    {
+        failure = error;
+    }
+    ~FailingSync() { Files::ReplaceSync(m_normal); }
+
+    FailingSync(const FailingSync&) = delete;
+    FailingSync& operator=(const FailingSync&) = delete;
+
+private:
+    static inline int failure = 0;
+    Files::SyncFunction m_normal;
+};
+
+TEST_F(DeviceStorage, AFileSystemThatCannotSyncStillSavesAndOtherSyncFailuresKeepTheOldFile)
+{
+    const QString folder = HomePath() + "/kept", file = folder + "/file";
+    const std::pair<int, bool> cases[] = {
+        {EINVAL, true}, {ENOTSUP, true}, {EOPNOTSUPP, true}, {ENOSYS, true},
+        {EIO, false},   {ENOSPC, false}, {EDQUOT, false},    {EROFS, false},
+    };
+    for (const auto& [error, saves] : cases) {
+        const std::string reason = std::error_code(error, std::system_category()).message();
+        Files::Write(file, "old");
+        {
+            const FailingSync failing(error);
+            if (saves)
+                EXPECT_NO_THROW(Files::Write(file, "new")) << reason;
+            else
+                EXPECT_THAT([&] { Files::Write(file, "new"); },
+                            testing::ThrowsMessage<Files::Error>(file.toStdString() + ": " + reason));
+        }
+        EXPECT_EQ(Files::Read(file), saves ? "new" : "old") << reason;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"file"}) << reason;
+    }
 }
 
 TEST_F(DeviceStorage, PreferencesThatCannotBeSavedAreKeptAndSavedNextTime)
