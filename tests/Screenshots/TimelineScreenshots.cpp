@@ -76,6 +76,27 @@ TEST_F(TimelineScreenshots, ARankUpWithoutTheRankList)
     Screenshot("timeline-rank-known", 0.3);
 }
 
+TEST_F(TimelineScreenshots, AStreakChangeShowsItsDateAlone)
+{
+    SignInAs();
+    Tap("Timeline");
+    ASSERT_TRUE(Sees("You received a Coach award"));
+    ScrollView* list = FindAllOf<ScrollView>().last();
+    const auto dateOnlyCard = [&]() -> QQuickItem* {
+        for (auto* graphic : FindAllOf<QEV::UI::Widget::TimelineGraphic>()) {
+            if (graphic->txtTopText().isEmpty())
+                return graphic;
+        }
+        return nullptr;
+    };
+    for (int step = 0; step < 80 && !(dateOnlyCard() && dateOnlyCard()->mapToScene({}).y() < 300); ++step) {
+        list->ScrollBy({0, 100});
+        Advance(0.1);
+    }
+    ASSERT_TRUE(dateOnlyCard());
+    Screenshot("timeline-date-only", 0.3);
+}
+
 TEST_F(TimelineScreenshots, Videos)
 {
     SignInAs();
