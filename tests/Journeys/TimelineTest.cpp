@@ -75,8 +75,9 @@ TEST(TimelineItemsTest, EveryEventButAClassGivesAGraphicAndThenEachOfItsPhotos)
 {
     using enum Common::Model::TimelineItemType;
     using Common::Util::TimelineEventType;
+    // Tagged for another kid: the photos of such an event are listed whatever their tags.
     const Value photo{{"fileGuid", "p"}, {"childTags", Value{{"leo", ValueList()}}}};
-    // An unknown value cannot come from the wire, where it is left out, but an event of a later version may hold one.
+    // 99 stands for a type added later without words of its own; the readers leave out a type they do not know.
     const std::tuple<TimelineEventType, int, std::vector<Common::Model::TimelineItemType>> cases[] = {
         {TimelineEventType::Advancement, 2, {Graphic, Image, Image}},
         {TimelineEventType::CoachAward, 1, {Graphic, Image}},
