@@ -3,7 +3,9 @@
 #include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Device/Folders.h"
+#include "Platform/Device/QuitSignals.h"
 #include "Platform/Device/SingleCopy.h"
+#include "Platform/Device/System.h"
 #include "Platform/Device/WindowSystem.h"
 #include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Messaging.h"
@@ -79,6 +81,7 @@ void TakeLaterStart(App::Application& app, const QByteArray& request)
 
 int Run(int argc, char* argv[])
 {
+    Device::IgnoreFileSizeSignal();
     Log::InstallMessageHandler();
     App::Application::PrepareProcess();
     const Options options = ParseOptions(argc, argv);
@@ -94,14 +97,23 @@ int Run(int argc, char* argv[])
         std::cout << "Velmora Parent is already running.\n";
         return EXIT_SUCCESS;
     }
+    // From here on a logout, Ctrl+C or a closed terminal quits as the user does, so that all is saved and the folder
+    // let go. A later start that only hands over keeps the usual end: it holds nothing.
+    Device::QuitSignals quitSignals;
     if (const std::optional<QString> problem = Device::WhyNoWindow(argc, argv))
         throw std::runtime_error(problem->toStdString());
 
     const QGuiApplication process(argc, argv);
     Device::DesktopHost desktop;
     Device::Host::Install(&desktop);
+    if (quitSignals.Arrived()) {
+        Log::Info("Ended by a signal before the window was made");
+        return EXIT_SUCCESS;
+    }
 
     App::Application app;
+    // A signal from now on, and one that came while the window was made, waits for the event loop.
+    quitSignals.OnArrival(&app, Device::Quit);
     copy.Listen(&app, [&app](const QByteArray& request) { TakeLaterStart(app, request); });
     if (options.message)
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));

@@ -17,9 +17,11 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#include <csignal>
 #include <map>
 #include <random>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -278,6 +280,87 @@ TEST_F(ProgramTest, StartsWholeAfterBeingKilledAtRandomMoments)
     WaitForHome();
     EXPECT_TRUE(Sees("Attendance streak"));
     EXPECT_TRUE(Preferences::HasKey("ViewedStreaks"));
+}
+
+/// As a session, a terminal or a shell deliver them to an app that they start: the test's own runner may have been
+/// started to ignore some.
+void DeliverQuitSignals()
+{
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(number, SIG_DFL);
+}
+
+/// The sockets left in `folder` and below.
+QStringList Sockets(const QString& folder)
+{
+    QStringList sockets;
+    for (QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        struct stat status = {};
+        if (lstat(QFile::encodeName(entry.next()).constData(), &status) == 0 && S_ISSOCK(status.st_mode))
+            sockets << entry.filePath();
+    }
+    return sockets;
+}
+
+TEST_F(ProgramTest, ALogoutCtrlCOrAClosedTerminalEndsTheAppAsItsOwnQuitDoes)
+{
+    const QString environment = WriteEnvironment();
+    const QString preferences = Device::ConfigPath() + "/preferences.json";
+    const auto lastVersion = [&] { return ParseJson(Files::Read(preferences))["version_manager.previous_version"]; };
+    // A logout sends SIGHUP right after SIGTERM, and an impatient user presses Ctrl+C twice.
+    const std::vector<std::vector<int>> cases = {{SIGTERM}, {SIGINT}, {SIGHUP}, {SIGTERM, SIGHUP}, {SIGINT, SIGINT}};
+    for (const std::vector<int>& sent : cases) {
+        SCOPED_TRACE(testing::PrintToString(sent));
+        // An older version ran last. The start notes this one in memory, and with the permission answered and the
+        // device's id made, nothing else saves the preferences until the app ends.
+        Files::Write(preferences, R"({"device.notification_permission": 0,
+                                      "device.unique_identifier": "0123456789abcdef0123456789abcdef",
+                                      "version_manager.is_first_run": 0, "version_manager.previous_version": "1.0.0"})");
+        QProcess app;
+        app.setChildProcessModifier(DeliverQuitSignals);
+        Start(app, {"--environment", environment});
+        QByteArray output;
+        ASSERT_TRUE(WaitForOutput(app, output, "[[IsClientCurrent]]")) << QString(output);
+        ASSERT_EQ(lastVersion(), "1.0.0");
+
+        for (const int number : sent)
+            ASSERT_EQ(kill(static_cast<pid_t>(app.processId()), number), 0);
+        ASSERT_TRUE(app.waitForFinished(60'000));
+        output += app.readAll();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << QString(output);
+        EXPECT_EQ(app.exitCode(), 0) << QString(output);
+        EXPECT_EQ(lastVersion(), QCoreApplication::applicationVersion());
+        EXPECT_THAT(Sockets(HomePath()), testing::IsEmpty());
+        Device::SingleCopy next(Device::PersistentDataPath());
+        EXPECT_TRUE(next.TryLock());
+    }
+}
+
+TEST_F(ProgramTest, AWritePastTheFileSizeLimitFailsAsOnAFullDiskAndTheAppGoesOn)
+{
+    const QString environment = WriteEnvironment();
+    QProcess app;
+    app.setChildProcessModifier([] {
+        DeliverQuitSignals();
+        rlimit limit = {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    // Qt maps a QML cache file that the limit has cut and reads past its end. The release build compiles its QML
+    // ahead of time and writes no such file.
+    Start(app, {"--environment", environment}, {{"QML_DISABLE_DISK_CACHE", "1"}});
+    QByteArray output;
+    ASSERT_TRUE(WaitForOutput(app, output, "[[IsClientCurrent]]")) << QString(output);
+    EXPECT_TRUE(WaitForOutput(app, output, "File too large")) << QString(output);
+    EXPECT_EQ(app.state(), QProcess::Running);
+
+    ASSERT_EQ(kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
+    ASSERT_TRUE(app.waitForFinished(60'000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
 }
 
 } // namespace
