@@ -30,7 +30,27 @@ TEST_F(LabelsTest, EscapedTextComesOutUnchanged)
     const QString name = "<יעל>";
     EXPECT_EQ(Labels::ToPlainText("Step 1 - " + Labels::Isolate(Labels::Escape(name)) + "."),
               QString("Step 1 - ") + QChar(0x2068) + name + QChar(0x2069) + ".");
-    EXPECT_EQ(Labels::Isolate(""), "");
+}
+
+// The marks cost a fallback font wherever they are drawn, so only text that would otherwise move the sentence gets
+// them.
+TEST_F(LabelsTest, OnlyTextThatCouldTurnASentenceAroundIsIsolated)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"", false},
+        {"Mia", false},
+        {"Zoë O'Brien-Ng 2", false},
+        {"12:30 · Blue", false},
+        {QString::fromUcs4(U"\U0001F600 Mia"), false}, // outside the first plane, and left to right
+        {"يوسف", true},
+        {"Mia יעל", true}, // a right-to-left letter after the first
+        {"Level ٢", true}, // an Arabic digit
+        {QString::fromUcs4(U"\U0001E900\U0001E901"), true}, // a right-to-left script outside the first plane
+        {QString("Mia") + QChar(0x202E), true}, // an override left open
+        {QString(QChar(0x2069)) + "Mia", true}, // an isolate closed that the sentence opened
+    };
+    for (const auto& [text, isolated] : cases)
+        EXPECT_EQ(Labels::Isolate(text), isolated ? QChar(0x2068) + text + QChar(0x2069) : text) << text.toStdString();
 }
 
 TEST_F(LabelsTest, AnImageTagFetchesNothing)
