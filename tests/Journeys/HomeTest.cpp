@@ -189,6 +189,8 @@ TEST_F(HomeTest, ANameWrittenRightToLeftLeavesTheSentenceAroundItLeftToRight)
     // Without the marks the name's first letter would decide, and the full stop would go to the left.
     EXPECT_TRUE(QString(sentence).remove(name.front()).remove(name.back()).isRightToLeft());
     EXPECT_TRUE(Shows("How was يوسف's class?"));
+    // A screen reader gets the sentences without the marks.
+    CheckAccessibility();
 }
 
 TEST_F(HomeTest, AnAccountWithoutKidsGetsTheNoticeAlone)

@@ -1,6 +1,7 @@
 #include "Platform/Scene/Text/Labels.h"
 
 #include "Platform/Core/Format.h"
+#include "Platform/Scene/Accessibility.h"
 #include "Support/Growth.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedServer.h"
@@ -49,8 +50,29 @@ TEST_F(LabelsTest, OnlyTextThatCouldTurnASentenceAroundIsIsolated)
         {QString("Mia") + QChar(0x202E), true}, // an override left open
         {QString(QChar(0x2069)) + "Mia", true}, // an isolate closed that the sentence opened
     };
-    for (const auto& [text, isolated] : cases)
-        EXPECT_EQ(Labels::Isolate(text), isolated ? QChar(0x2068) + text + QChar(0x2069) : text) << text.toStdString();
+    for (const auto& [text, isolated] : cases) {
+        const QString result = Labels::Isolate(text);
+        EXPECT_EQ(result, isolated ? QChar(0x2068) + text + QChar(0x2069) : text) << text.toStdString();
+        EXPECT_EQ(Labels::ToAccessibleName(result), Labels::ToAccessibleName(text)) << text.toStdString();
+    }
+}
+
+TEST_F(LabelsTest, AScreenReaderGetsAnIsolatedNameWithoutItsMarks)
+{
+    const QString sentence = "How was %1's class?";
+    const QString shown = sentence.arg(Labels::Isolate("يوسف"));
+    ASSERT_NE(shown, sentence.arg("يوسف"));
+    auto* column = Show(Format(R"(Column {{
+        VLabel {{ text: "{0}" }}
+        VRichLabel {{ taggedText: "<b>{0}</b>" }}
+        VTapArea {{ text: "{0}"; width: 48; height: 48 }}
+    }})",
+                               shown));
+    for (QQuickItem* item : column->childItems()) {
+        EXPECT_TRUE(item->property("text").toString().contains(QChar(0x2068))) << item->metaObject()->className();
+        EXPECT_EQ(AccessibleOf(item)->property("name").toString(), sentence.arg("يوسف"))
+            << item->metaObject()->className();
+    }
 }
 
 TEST_F(LabelsTest, AnImageTagFetchesNothing)

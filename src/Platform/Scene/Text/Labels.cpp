@@ -19,6 +19,8 @@ constexpr auto EscapedBracket = "<noparse><</noparse>";
 /// it were one neutral character.
 constexpr QChar FirstStrongIsolate(0x2068);
 constexpr QChar PopDirectionalIsolate(0x2069);
+/// Left-to-right, right-to-left and first strong isolate, and their end.
+constexpr char16_t IsolateMarks[] = {0x2066, 0x2067, 0x2068, 0x2069};
 constexpr qreal MaxIndentEm = 10;
 /// Longer than any text that the app or its servers show in one label; the rest is left out.
 constexpr qsizetype MaxTaggedLength = 200'000;
@@ -217,6 +219,13 @@ QString Labels::Isolate(const QString& text)
     if (!CanTurnTheSentence(text))
         return text;
     return FirstStrongIsolate + text + PopDirectionalIsolate;
+}
+
+QString Labels::ToAccessibleName(QString text)
+{
+    for (const char16_t mark : IsolateMarks)
+        text.remove(QChar(mark));
+    return text;
 }
 
 QString Labels::ToRichText(const QString& tagged, qreal emPixels)

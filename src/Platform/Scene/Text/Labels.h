@@ -26,6 +26,9 @@ public:
     /// changed; a name in Latin letters, and empty text, come out as they went in. A text shown by itself needs none
     /// of this.
     Q_INVOKABLE static QString Isolate(const QString& text);
+    /// What a screen reader gets of a shown text: the same, without the marks that `Isolate` sets, which steer only
+    /// how it is laid out, and which a speech engine would pause at and a braille display write out.
+    Q_INVOKABLE static QString ToAccessibleName(QString text);
     Q_INVOKABLE static QString ToRichText(const QString& tagged, qreal emPixels);
     Q_INVOKABLE static QString ToPlainText(const QString& tagged);
 
