@@ -1,7 +1,8 @@
 """Uses the app as a screen reader and a keyboard user do: through the desktop's accessibility bus, keys alone.
 
 Started by scripts/bus-check inside its own D-Bus session. Exits non-zero when a step cannot be done by keyboard, when
-a control in the bus's tree lacks a role or a name, or when a dialog leaves what it covers in the tree.
+a control in the bus's tree lacks a role or a name, when a name carries direction marks, or when a dialog leaves what
+it covers in the tree.
 """
 
 import argparse
@@ -29,6 +30,9 @@ CONTROL_ROLES = {
 ROLELESS = {pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL,
             pyatspi.ROLE_REDUNDANT_OBJECT, pyatspi.ROLE_CLIENT if hasattr(pyatspi, "ROLE_CLIENT") else -1}
 BOTTOM_TABS = ["Home", "Focus", "Timeline", "Progress", "Menu"]
+# The marks that keep a name's direction to itself on the screen. Spoken, a reader pauses at them; a braille display
+# writes them out.
+DIRECTION_MARKS = re.compile("[\u2066-\u2069]")
 SHOWN_STATES = [("focused", pyatspi.STATE_FOCUSED), ("selected", pyatspi.STATE_SELECTED),
                 ("checked", pyatspi.STATE_CHECKED)]
 
@@ -115,6 +119,8 @@ def tree_faults(tree, where):
     for node in tree.walk():
         if node.showing and node.role == pyatspi.ROLE_DIALOG and not node.name:
             found.append(f"{where}: a dialog has no name")
+        if DIRECTION_MARKS.search(node.name):
+            found.append(f"{where}: {node.role_name} {DIRECTION_MARKS.sub('', node.name)!r} carries direction marks")
         if not node.showing or not node.is_control():
             continue
         label = f"{node.role_name} {node.name!r}"

@@ -166,9 +166,21 @@ TEST_F(HomeTest, ANameWrittenRightToLeftLeavesTheSentenceAroundItLeftToRight)
 {
     ScriptFeed({"jersey", "feedback"});
     SignInAs();
-    Kid("leo")->FirstName = "يوسف";
     Select("leo");
     Cards();
+    // A name in Latin letters is left as it is, so no label on home draws marks, and none needs a font for them.
+    const auto marked = [this] {
+        return std::ranges::count_if(VisibleItems(), [](const QQuickItem* item) {
+            return item->property("text").toString().contains(QChar(0x2068));
+        });
+    };
+    EXPECT_TRUE(FindOf<Widget::JerseyCardWidget>()->descriptionTxt().startsWith("Leo is ranking up soon!"));
+    EXPECT_EQ(marked(), 0);
+
+    Kid("leo")->FirstName = "يوسف";
+    Reload();
+    Cards();
+    EXPECT_EQ(marked(), 2); // the jersey card and the feedback card
     const QString name = QChar(0x2068) + QString("يوسف") + QChar(0x2069);
     const QString sentence = FindOf<Widget::JerseyCardWidget>()->descriptionTxt();
     EXPECT_TRUE(sentence.startsWith(name + " is ranking up soon!")) << sentence.toStdString();
@@ -177,6 +189,8 @@ TEST_F(HomeTest, ANameWrittenRightToLeftLeavesTheSentenceAroundItLeftToRight)
     // Without the marks the name's first letter would decide, and the full stop would go to the left.
     EXPECT_TRUE(QString(sentence).remove(name.front()).remove(name.back()).isRightToLeft());
     EXPECT_TRUE(Shows("How was يوسف's class?"));
+    // A screen reader gets the sentences without the marks.
+    CheckAccessibility();
 }
 
 TEST_F(HomeTest, AnAccountWithoutKidsGetsTheNoticeAlone)

@@ -44,15 +44,26 @@ QVariant AccessibleProperty(const QQuickItem* item, const char* name)
     return accessible ? accessible->property(name) : QVariant();
 }
 
-/// As a reader sees or hears it: the marks that keep a name's direction to itself are not drawn.
-QString AsPerceived(QString text)
+/// The marks that keep a name's direction to itself: drawn as nothing, and no part of what a reader hears.
+constexpr char16_t IsolateMarks[] = {0x2066, 0x2067, 0x2068, 0x2069};
+
+bool HasIsolateMark(const QString& text)
 {
-    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+    return std::ranges::any_of(IsolateMarks, [&](char16_t mark) { return text.contains(QChar(mark)); });
 }
 
+/// As a person sees it on the screen.
+QString AsSeen(QString text)
+{
+    for (const char16_t mark : IsolateMarks)
+        text.remove(QChar(mark));
+    return text;
+}
+
+/// As the accessibility bus gets it, marks and all.
 QString AccessibleName(QQuickItem* item)
 {
-    return AsPerceived(AccessibleProperty(item, "name").toString());
+    return AccessibleProperty(item, "name").toString();
 }
 
 /// What keeps a control from serving a finger, a keyboard or a screen reader.
@@ -80,9 +91,9 @@ QString TextOf(QQuickItem* item)
         return {};
     const QString text = item->property("text").toString();
     const QVariant format = item->property("textFormat");
-    return AsPerceived(format.isValid() && format.toInt() != Qt::PlainText
-                           ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                           : text);
+    return AsSeen(format.isValid() && format.toInt() != Qt::PlainText
+                      ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                      : text);
 }
 
 bool IsInView(const QQuickItem* item, QPointF scenePosition)
@@ -391,6 +402,13 @@ void SceneTest::CheckAccessibility()
         EXPECT_TRUE(faults.isEmpty()) << control->metaObject()->className() << " \"" << AccessibleName(control)
                                       << "\" in " << control->parentItem()->metaObject()->className() << " "
                                       << faults.join(", ");
+    }
+    for (QQuickItem* item : VisibleItems()) {
+        for (const char* text : {"name", "description"}) {
+            const QString read = AccessibleProperty(item, text).toString();
+            EXPECT_FALSE(HasIsolateMark(read)) << item->metaObject()->className() << "'s accessible " << text << " \""
+                                               << AsSeen(read) << "\" carries direction marks";
+        }
     }
 }
 

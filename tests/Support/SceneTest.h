@@ -88,7 +88,8 @@ public:
 
     /// The enabled buttons, sliders and inputs among the visible items.
     QList<QQuickItem*> Controls();
-    /// Fails for each of them that lacks an accessible role or name, a target of 48x48 or a place in the tab order.
+    /// Fails for each of them that lacks an accessible role or name, a target of 48x48 or a place in the tab order,
+    /// and for any visible item whose accessible name or description carries direction marks.
     void CheckAccessibility();
 
     QImage Grab();

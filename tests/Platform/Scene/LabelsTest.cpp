@@ -1,6 +1,7 @@
 #include "Platform/Scene/Text/Labels.h"
 
 #include "Platform/Core/Format.h"
+#include "Platform/Scene/Accessibility.h"
 #include "Support/Growth.h"
 #include "Support/SceneTest.h"
 #include "Support/ScriptedServer.h"
@@ -30,7 +31,48 @@ TEST_F(LabelsTest, EscapedTextComesOutUnchanged)
     const QString name = "<יעל>";
     EXPECT_EQ(Labels::ToPlainText("Step 1 - " + Labels::Isolate(Labels::Escape(name)) + "."),
               QString("Step 1 - ") + QChar(0x2068) + name + QChar(0x2069) + ".");
-    EXPECT_EQ(Labels::Isolate(""), "");
+}
+
+// The marks cost a fallback font wherever they are drawn, so only text that would otherwise move the sentence gets
+// them.
+TEST_F(LabelsTest, OnlyTextThatCouldTurnASentenceAroundIsIsolated)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"", false},
+        {"Mia", false},
+        {"Zoë O'Brien-Ng 2", false},
+        {"12:30 · Blue", false},
+        {QString::fromUcs4(U"\U0001F600 Mia"), false}, // outside the first plane, and left to right
+        {"يوسف", true},
+        {"Mia יעל", true}, // a right-to-left letter after the first
+        {"Level ٢", true}, // an Arabic digit
+        {QString::fromUcs4(U"\U0001E900\U0001E901"), true}, // a right-to-left script outside the first plane
+        {QString("Mia") + QChar(0x202E), true}, // an override left open
+        {QString(QChar(0x2069)) + "Mia", true}, // an isolate closed that the sentence opened
+    };
+    for (const auto& [text, isolated] : cases) {
+        const QString result = Labels::Isolate(text);
+        EXPECT_EQ(result, isolated ? QChar(0x2068) + text + QChar(0x2069) : text) << text.toStdString();
+        EXPECT_EQ(Labels::ToAccessibleName(result), Labels::ToAccessibleName(text)) << text.toStdString();
+    }
+}
+
+TEST_F(LabelsTest, AScreenReaderGetsAnIsolatedNameWithoutItsMarks)
+{
+    const QString sentence = "How was %1's class?";
+    const QString shown = sentence.arg(Labels::Isolate("يوسف"));
+    ASSERT_NE(shown, sentence.arg("يوسف"));
+    auto* column = Show(Format(R"(Column {{
+        VLabel {{ text: "{0}" }}
+        VRichLabel {{ taggedText: "<b>{0}</b>" }}
+        VTapArea {{ text: "{0}"; width: 48; height: 48 }}
+    }})",
+                               shown));
+    for (QQuickItem* item : column->childItems()) {
+        EXPECT_TRUE(item->property("text").toString().contains(QChar(0x2068))) << item->metaObject()->className();
+        EXPECT_EQ(AccessibleOf(item)->property("name").toString(), sentence.arg("يوسف"))
+            << item->metaObject()->className();
+    }
 }
 
 TEST_F(LabelsTest, AnImageTagFetchesNothing)

@@ -26,6 +26,6 @@ Text {
     wrapMode: Text.Wrap
 
     Accessible.ignored: text === ""
-    Accessible.name: text
+    Accessible.name: Labels.ToAccessibleName(text)
     Accessible.role: heading ? Accessible.Heading : Accessible.StaticText
 }

@@ -21,7 +21,7 @@ VTapArea {
     radius: Theme.radiusCard
     verticalPadding: Theme.space12
 
-    Accessible.description: subtitle
+    Accessible.description: Labels.ToAccessibleName(subtitle)
 
     contentItem: RowLayout {
         opacity: root.enabled ? 1 : Theme.mutedOpacity

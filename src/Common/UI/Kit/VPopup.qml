@@ -55,7 +55,7 @@ Item {
         scale: 0.92 + 0.08 * root.reveal
         width: Math.min(root.width - 2 * Theme.space20, Theme.maxPopupWidth)
 
-        Accessible.name: root.title
+        Accessible.name: Labels.ToAccessibleName(root.title)
         Accessible.role: Accessible.Dialog
 
         MouseArea {

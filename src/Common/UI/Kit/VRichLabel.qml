@@ -9,5 +9,5 @@ VLabel {
     text: Labels.ToRichText(taggedText, font.pixelSize)
     textFormat: Text.RichText
 
-    Accessible.name: Labels.ToPlainText(taggedText)
+    Accessible.name: Labels.ToAccessibleName(Labels.ToPlainText(taggedText))
 }

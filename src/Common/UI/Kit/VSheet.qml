@@ -41,7 +41,7 @@ Item {
         width: Math.min(root.width, Theme.maxContentWidth)
         y: root.height - height * root.reveal
 
-        Accessible.name: root.title
+        Accessible.name: Labels.ToAccessibleName(root.title)
         Accessible.role: Accessible.Dialog
 
         MouseArea {

@@ -17,7 +17,7 @@ T.TabButton {
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
 
-    Accessible.name: text
+    Accessible.name: Labels.ToAccessibleName(text)
     Accessible.role: Accessible.PageTab
     Accessible.selectable: true
     Accessible.selected: selected

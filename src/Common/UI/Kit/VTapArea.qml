@@ -28,7 +28,7 @@ T.AbstractButton {
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
 
-    Accessible.name: text
+    Accessible.name: Labels.ToAccessibleName(text)
     Accessible.role: Accessible.Button
     Accessible.selectable: selectable
     Accessible.selected: selectable && selected

@@ -15,6 +15,12 @@ namespace Velmora {
 namespace {
 
 constexpr auto EscapedBracket = "<noparse><</noparse>";
+/// The text between them takes the direction of its own first letter, and the sentence around it is laid out as if
+/// it were one neutral character.
+constexpr QChar FirstStrongIsolate(0x2068);
+constexpr QChar PopDirectionalIsolate(0x2069);
+/// Left-to-right, right-to-left and first strong isolate, and their end.
+constexpr char16_t IsolateMarks[] = {0x2066, 0x2067, 0x2068, 0x2069};
 constexpr qreal MaxIndentEm = 10;
 /// Longer than any text that the app or its servers show in one label; the rest is left out.
 constexpr qsizetype MaxTaggedLength = 200'000;
@@ -27,6 +33,21 @@ QString FindGlyph(const QString& name)
     static const QHash<QString, char32_t> codes(std::begin(icons), std::end(icons));
     const auto code = codes.constFind(name);
     return code == codes.cend() ? QString() : QString::fromUcs4(&*code, 1);
+}
+
+/// What can change the direction of a left-to-right sentence: a right-to-left letter, an Arabic digit, and the marks
+/// that open or close an embedding, override or isolate, which would otherwise reach past the end of their text.
+constexpr QChar::Direction SentenceTurning[] = {
+    QChar::DirR,   QChar::DirAL,  QChar::DirAN,  QChar::DirLRE, QChar::DirLRO, QChar::DirRLE,
+    QChar::DirRLO, QChar::DirPDF, QChar::DirLRI, QChar::DirRLI, QChar::DirFSI, QChar::DirPDI,
+};
+
+bool CanTurnTheSentence(const QString& text)
+{
+    // By code point, since some right-to-left scripts lie outside the first plane.
+    return std::ranges::any_of(text.toUcs4(), [](uint code) {
+        return std::ranges::find(SentenceTurning, QChar::direction(code)) != std::end(SentenceTurning);
+    });
 }
 
 /// Reads tagged text once and keeps both of its renderings. Each run of text carries its whole style, so tags that
@@ -193,9 +214,18 @@ QString Labels::Escape(const QString& text)
 
 QString Labels::Isolate(const QString& text)
 {
-    // FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE: the text takes the direction of its own first letter, and
-    // the sentence around it is laid out as if it were one neutral character.
-    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+    // Left-to-right text, as most names are, sits in a sentence as it is. Marks around it would cost on every screen:
+    // none of the app's fonts has them, so each such label would load a fallback font for two unseen characters.
+    if (!CanTurnTheSentence(text))
+        return text;
+    return FirstStrongIsolate + text + PopDirectionalIsolate;
+}
+
+QString Labels::ToAccessibleName(QString text)
+{
+    for (const char16_t mark : IsolateMarks)
+        text.remove(QChar(mark));
+    return text;
 }
 
 QString Labels::ToRichText(const QString& tagged, qreal emPixels)

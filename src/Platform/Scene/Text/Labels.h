@@ -22,9 +22,13 @@ public:
     /// Makes outside text safe to put into a tagged text. Text without a '<' comes out unchanged.
     Q_INVOKABLE static QString Escape(const QString& text);
     /// Sets outside text, such as a name, into a sentence so that its writing direction stays its own: a name in
-    /// Arabic neither turns an English sentence right to left nor moves its full stop. A text shown by itself needs
-    /// none of this. Empty text stays empty.
+    /// Arabic neither turns an English sentence right to left nor moves its full stop. Only text that could do so is
+    /// changed; a name in Latin letters, and empty text, come out as they went in. A text shown by itself needs none
+    /// of this.
     Q_INVOKABLE static QString Isolate(const QString& text);
+    /// What a screen reader gets of a shown text: the same, without the marks that `Isolate` sets, which steer only
+    /// how it is laid out, and which a speech engine would pause at and a braille display write out.
+    Q_INVOKABLE static QString ToAccessibleName(QString text);
     Q_INVOKABLE static QString ToRichText(const QString& tagged, qreal emPixels);
     Q_INVOKABLE static QString ToPlainText(const QString& tagged);
 

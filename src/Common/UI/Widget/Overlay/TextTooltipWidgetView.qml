@@ -19,7 +19,7 @@ TextTooltipWidget {
         paddingVert: root.paddingVert
         text: root.contentsLabel
 
-        Accessible.name: text
+        Accessible.name: Labels.ToAccessibleName(text)
         Accessible.role: Accessible.ToolTip
     }
 }

@@ -35,7 +35,7 @@ ToastWidget {
         paddingVert: root.paddingVert
         text: root.bodyLabel
 
-        Accessible.name: text
+        Accessible.name: Labels.ToAccessibleName(text)
         Accessible.role: Accessible.AlertMessage
     }
 }
