@@ -119,7 +119,7 @@ Attempt LockFile(const QString& path)
         const int descriptor = OpenLockFile(name, made);
         const int error = errno;
         if (descriptor < 0 && (error == EACCES || error == ELOOP) && unlink(name.constData()) == 0) {
-            // Nothing can lock a file that cannot be opened, nor a link, so no copy holds it.
+            // A copy of this user can no more open, and so lock, such a file than this one, nor can it lock a link.
             Log::Info(Format("Made the lock file {0} again: {1}", path, Reason(error)));
             continue;
         }
