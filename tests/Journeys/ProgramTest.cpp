@@ -9,14 +9,17 @@
 #include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Auth.h"
 #include "Support/AppTest.h"
+#include "Support/FileSizeLimit.h"
 
 #include <QDirIterator>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTest>
 
+#include <array>
 #include <csignal>
 #include <map>
 #include <random>
@@ -59,6 +62,38 @@ protected:
                 return QString(output).contains(text);
             },
             60'000);
+    }
+
+    using Changes = std::map<QString, std::optional<QString>>;
+
+    /// Starts the app as `Start` does and waits until it runs. False when it ends first or does not run within a
+    /// minute; `output` then holds what it wrote.
+    bool StartRunning(QProcess& process, QByteArray& output, const QStringList& arguments, const Changes& changes = {})
+    {
+        Start(process, arguments, changes);
+        return QTest::qWaitFor(
+                   [&] {
+                       output += process.readAll();
+                       return output.contains("[GameInit] Initializing Game")
+                              || process.state() == QProcess::NotRunning;
+                   },
+                   60'000)
+               && output.contains("[GameInit] Initializing Game");
+    }
+
+    /// Starts the app as `Start` does and lets it end, within a minute: its exit code (-1 when it did not end) and
+    /// what it wrote.
+    std::pair<int, QString> RunToEnd(const QStringList& arguments, const Changes& changes = {})
+    {
+        QProcess process;
+        Start(process, arguments, changes);
+        // Events go on meanwhile, for a copy that this test runs.
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60'000)) {
+            process.kill();
+            process.waitForFinished();
+            return {-1, process.readAll()};
+        }
+        return {process.exitCode(), process.readAll()};
     }
 
     /// Starts an X server that lets in only those who hold a cookie that nobody has, and gives its display.
@@ -250,6 +285,213 @@ TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
     EXPECT_TRUE(WaitForOutput(next, output, "[GameInit] Initializing Game")) << QString(output);
     next.kill();
     next.waitForFinished();
+}
+
+TEST_F(ProgramTest, OfTenStartsAtOnceExactlyOneRunsAndTheOthersHandItTheirRequest)
+{
+    const QString environment = WriteEnvironment();
+    std::array<QProcess, 10> starts;
+    for (QProcess& start : starts)
+        Start(start, {"--environment", environment});
+    const auto ended = [&] {
+        return std::count_if(starts.begin(), starts.end(),
+                             [](const QProcess& start) { return start.state() == QProcess::NotRunning; });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended() == 9; }, 60'000));
+    for (QProcess& start : starts) {
+        if (start.state() == QProcess::NotRunning) {
+            EXPECT_EQ(start.exitCode(), 0);
+            EXPECT_EQ(QString(start.readAll()), "Velmora Parent is already running.\n");
+            continue;
+        }
+        QByteArray output;
+        const auto broughtForward = [&] {
+            output += start.readAll();
+            return QString(output).count("A later start brings the window forward");
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return broughtForward() >= 9; }, 60'000)) << QString(output);
+        EXPECT_EQ(broughtForward(), 9);
+        start.kill();
+        start.waitForFinished();
+    }
+}
+
+TEST_F(ProgramTest, ALockThatNoRunningCopyHoldsIsTakenOverAtOnceWithOneLine)
+{
+    const QString environment = WriteEnvironment();
+    const QString data = Device::PersistentDataPath();
+    const QString lock = data + "/lock";
+    const QString elsewhere = HomePath() + "/elsewhere";
+    const auto write = [&](const QByteArray& content, QFile::Permissions permissions) {
+        return [=] {
+            Files::Write(lock, content);
+            QFile::setPermissions(lock, permissions);
+        };
+    };
+    // Root reads any file, so a file that may not be read is one only for others.
+    const QString unreadable = geteuid() == 0 ? "Took over the lock file" : "Made the lock file";
+    const std::tuple<const char*, std::function<void()>, QString> cases[] = {
+        {"from another machine, as older versions wrote it",
+         write("4242\nvelmora-parent\nother-computer\n5f1c0a9e4b7d4e2f8a6b3c2d1e0f9a8b\n"
+               "0d9c7b2e-5a41-4c3f-9e8d-7b6a5f4e3d2c\n",
+               QFile::ReadOwner | QFile::WriteOwner),
+         "Took over the lock file " + lock + ", which no running copy holds: it names process 4242 on other-computer"},
+        {"empty, as a full disk leaves it", write("", QFile::ReadOwner | QFile::WriteOwner),
+         "Took over the lock file " + lock + ", which no running copy holds: it is empty"},
+        {"not a lock", write("\xFF\xFE garbage", QFile::ReadOwner | QFile::WriteOwner), "it names no process"},
+        {"unreadable", write("4242\n", {}), unreadable},
+        {"a link",
+         [&] {
+             Files::Write(elsewhere, "kept");
+             QFile::link(elsewhere, lock);
+         },
+         "Made the lock file " + lock + " again: Too many levels of symbolic links"},
+    };
+    for (const auto& [name, leave, line] : cases) {
+        SCOPED_TRACE(name);
+        Files::Remove(lock);
+        leave();
+        QProcess copy;
+        QByteArray output;
+        EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
+        EXPECT_TRUE(output.contains(line.toUtf8())) << QString(output);
+        EXPECT_EQ(QString(output).count("lock file"), 1) << QString(output);
+        copy.kill();
+        copy.waitForFinished();
+    }
+    EXPECT_EQ(Files::Read(elsewhere), "kept");
+}
+
+TEST_F(ProgramTest, ALockIsTakenOverAtOnceHoweverItsCopyEnded)
+{
+    const QString environment = WriteEnvironment();
+    const QString data = Device::PersistentDataPath();
+    // A copy that quits lets the lock go and deletes its file, and so the next one finds nothing to take over.
+    {
+        Device::SingleCopy quitting(data);
+        ASSERT_TRUE(quitting.TryLock());
+        Device::SingleCopy later(data);
+        EXPECT_FALSE(later.TryLock());
+    }
+    EXPECT_FALSE(QFile::exists(data + "/lock"));
+    QProcess first;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
+    EXPECT_FALSE(output.contains("lock file")) << QString(output);
+
+    // A crash, and what the desktop does to a copy that hangs.
+    for (const int signal : {SIGABRT, SIGSEGV, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        ::kill(first.processId(), signal);
+        first.waitForFinished();
+        output.clear();
+        EXPECT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
+        EXPECT_EQ(QString(output).count("Took over the lock file"), 1) << QString(output);
+    }
+    first.kill();
+    first.waitForFinished();
+}
+
+TEST_F(ProgramTest, ARunningCopyOfAnOlderVersionKeepsALaterStartOut)
+{
+    const QString data = Device::PersistentDataPath();
+    ASSERT_TRUE(Files::MakeFolder(data));
+    QLockFile older(data + "/lock");
+    ASSERT_TRUE(older.tryLock(0));
+    // Only the lock is the older version's. It listened elsewhere, and this stands in for it, so that the later
+    // start ends at once.
+    Device::SingleCopy listening(data);
+    QObject context;
+    int requests = 0;
+    ASSERT_TRUE(listening.Listen(&context, [&](const QByteArray&) { ++requests; }));
+
+    const auto [status, output] = RunToEnd({"--environment", WriteEnvironment()});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, "Velmora Parent is already running.\n");
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyWhateverItsRuntimeFolder)
+{
+    const QString environment = WriteEnvironment();
+    const QString readOnly = HomePath() + "/read-only";
+    ASSERT_TRUE(QDir().mkdir(readOnly) && QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QString longData = HomePath() + '/' + QString(110, 'd');
+    ASSERT_GT(QFile::encodeName(longData).size(), 108);
+    const QString other = HomePath() + "/other-runtime";
+    ASSERT_TRUE(QDir().mkdir(other));
+    const std::tuple<const char*, Changes, Changes> cases[] = {
+        {"no runtime folder, and a data folder whose path is long",
+         {{"XDG_RUNTIME_DIR", std::nullopt}, {"XDG_DATA_HOME", longData}},
+         {{"XDG_RUNTIME_DIR", std::nullopt}, {"XDG_DATA_HOME", longData}}},
+        {"a runtime folder that may not be written to",
+         {{"XDG_RUNTIME_DIR", readOnly}},
+         {{"XDG_RUNTIME_DIR", readOnly}}},
+        {"another runtime folder for the later start", {}, {{"XDG_RUNTIME_DIR", other}}},
+        {"no runtime folder for the later start", {}, {{"XDG_RUNTIME_DIR", std::nullopt}}},
+    };
+    for (const auto& [name, running, later] : cases) {
+        SCOPED_TRACE(name);
+        QProcess copy;
+        QByteArray output;
+        EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment}, running)) << QString(output);
+        const auto [status, text]
+            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"}, later);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(text, "Velmora Parent is already running.\n");
+        EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
+            << QString(output);
+        EXPECT_FALSE(output.contains("cannot reach")) << QString(output);
+        copy.kill();
+        copy.waitForFinished();
+    }
+}
+
+TEST_F(ProgramTest, ARequestThatAHeldUpCopyTookTooLateIsDropped)
+{
+    const QString environment = WriteEnvironment();
+    QProcess first;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
+    ASSERT_EQ(::kill(first.processId(), SIGSTOP), 0);
+    auto resume = qScopeGuard([&] { ::kill(first.processId(), SIGCONT); });
+
+    const auto [status, text]
+        = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(text, "velmora-parent: Velmora Parent is already running, but it does not answer.\n");
+    resume.dismiss();
+    ASSERT_EQ(::kill(first.processId(), SIGCONT), 0);
+
+    // The copy takes its requests in order, so once it has taken the next start's it has seen the one before.
+    const auto [nextStatus, nextText] = RunToEnd({"--environment", environment});
+    EXPECT_EQ(nextStatus, 0);
+    EXPECT_TRUE(WaitForOutput(first, output, "A later start brings the window forward")) << QString(output);
+    EXPECT_EQ(QString(output).count("A later start brings the window forward"), 1) << QString(output);
+    EXPECT_TRUE(output.contains("A later start gave up before its request was taken")) << QString(output);
+    EXPECT_FALSE(output.contains("moments_screen")) << QString(output);
+    first.kill();
+    first.waitForFinished();
+}
+
+TEST_F(ProgramTest, AFullDiskDoesNotStopAStart)
+{
+    KeepSignIn("parent@example.com");
+    const QString environment = WriteEnvironment();
+    // The lock of a copy that ended without its quit.
+    Files::Write(Device::PersistentDataPath() + "/lock", "4242\n");
+    QProcess copy;
+    {
+        // The process inherits the limit, and that its signal is ignored.
+        const FileSizeLimit full(0);
+        Start(copy, {"--environment", environment});
+    }
+    // It runs on the sign-in that it kept, and its saves fail as they do on a full disk, each with a line.
+    QByteArray output;
+    EXPECT_TRUE(WaitForOutput(copy, output, "Signed in parent")) << QString(output);
+    EXPECT_TRUE(WaitForOutput(copy, output, "[Preferences] Could not save.")) << QString(output);
+    copy.kill();
+    copy.waitForFinished();
 }
 
 TEST_F(ProgramTest, StartsWholeAfterBeingKilledAtRandomMoments)

@@ -18,7 +18,8 @@ std::vector<std::function<void()>>& Resets()
 
 bool Detail::OnMainThread()
 {
-    return !qApp || QThread::currentThread() == qApp->thread();
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
 }
 
 void Detail::RegisterAppStatic(std::function<void()> reset)

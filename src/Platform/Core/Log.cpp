@@ -34,7 +34,8 @@ std::atomic<QtMessageHandler> nextHandler = nullptr;
 
 bool OnMainThread()
 {
-    return qApp && QThread::currentThread() == qApp->thread();
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 #ifdef VELMORA_HAS_BACKTRACE
