@@ -5,7 +5,9 @@
 #include "App/Application.h"
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Manager/DialogManager.h"
+#include "Common/UI/Dialog/AbstractDialog.h"
 #include "Common/UI/Screen/AbstractScreen.h"
+#include "Platform/Async/Clock.h"
 #include "Platform/Async/Waits.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Environment/Environment.h"
@@ -19,6 +21,7 @@ namespace {
 
 using Common::Manager::AppStateManager;
 using Common::Manager::DialogManager;
+using Common::UI::Dialog::AbstractDialog;
 using QEV::Model::ScreenName;
 
 QQuickWindow* Window()
@@ -44,17 +47,26 @@ Task<> Open(ScreenName screen, double staySeconds)
     co_await WaitRealSeconds(staySeconds);
 }
 
-/// Signs in and sits through what is shown only once, so that the measured runs start as on any later day.
+/// Signs in and sits through what is shown only once, so that the measured runs start as on any later day. A popup
+/// counts as seen only once it has shown, and closing one may bring the next, so each is closed as a parent does,
+/// with the back key once it has shown, until none has come for a while.
 Task<> SignIn(QString address, QString backendLog)
 {
+    constexpr double QuietSeconds = 8;
     co_await WaitUntil(&AppStateManager::IsCurrentState<QEV::AppState::LoginScreenState>);
     auto* network = QEV::Manager::NetworkManager::Instance();
     co_await network->RequestOtpEmail(address);
     co_await network->AttemptOtpLogin(address, QString(Files::Read(backendLog)).trimmed().right(6));
     co_await WaitUntil(&FeedIsFilled);
-    for (int round = 0; round < 3; ++round) {
-        co_await WaitRealSeconds(2);
-        co_await DialogManager::Instance()->CloseAll();
+    DialogManager* dialogs = DialogManager::Instance();
+    for (double quietSince = Clock::RealTime(); Clock::RealTime() - quietSince < QuietSeconds;) {
+        co_await WaitRealSeconds(0.5);
+        const QPointer<AbstractDialog> shown = dialogs->CurrentDialog();
+        if (!shown || shown->ShowState != AbstractDialog::DialogShowState::Shown)
+            continue;
+        shown->OnBackPressed();
+        co_await WaitWhile([&] { return shown && dialogs->CurrentDialog() == shown; });
+        quietSince = Clock::RealTime();
     }
 }
 
