@@ -12,7 +12,27 @@ namespace {
 
 using LocalBackend::Fault;
 using LocalBackend::FaultMode;
-using TimelineScreenshots = VideoTest;
+
+class TimelineScreenshots : public VideoTest {
+protected:
+    /// Scrolls the timeline until the first row of type `Row` that `matches` stands above `top` in the window. The list
+    /// makes its rows only as they come near, so the row is looked for again after each step. Gives it, or null.
+    template <class Row>
+    Row* ScrollUntilNearTop(const std::function<bool(Row*)>& matches, qreal top)
+    {
+        ScrollView* list = FindAllOf<ScrollView>().last();
+        const auto find = [&]() -> Row* {
+            const QList<Row*> rows = FindAllOf<Row>();
+            const auto row = std::ranges::find_if(rows, matches);
+            return row == rows.end() ? nullptr : *row;
+        };
+        for (int step = 0; step < 80 && !(find() && find()->mapToScene({}).y() < top); ++step) {
+            list->ScrollBy({0, 100});
+            Advance(0.1);
+        }
+        return find();
+    }
+};
 
 TEST_F(TimelineScreenshots, Timeline)
 {
@@ -56,19 +76,8 @@ TEST_F(TimelineScreenshots, ARankUpWithoutTheRankList)
     SignInAs();
     Tap("Timeline");
     ASSERT_TRUE(Sees("You received a Coach award"));
-    ScrollView* list = FindAllOf<ScrollView>().last();
-    // Until the rank-up's row stands near the top of the window.
-    const auto rankUpRow = [&]() -> QQuickItem* {
-        for (auto* row : FindAllOf<QEV::UI::Widget::TimelineItemContent>()) {
-            if (row->txtFooterText().startsWith("You ranked up"))
-                return row;
-        }
-        return nullptr;
-    };
-    for (int step = 0; step < 80 && !(rankUpRow() && rankUpRow()->mapToScene({}).y() < 200); ++step) {
-        list->ScrollBy({0, 100});
-        Advance(0.1);
-    }
+    ScrollUntilNearTop<QEV::UI::Widget::TimelineItemContent>(
+        [](auto* row) { return row->txtFooterText().startsWith("You ranked up"); }, 200);
     Screenshot("timeline-rank-unknown", 0.3);
     Backend().ClearFaults();
     Skip(300);
@@ -81,19 +90,8 @@ TEST_F(TimelineScreenshots, AStreakChangeShowsItsDateAlone)
     SignInAs();
     Tap("Timeline");
     ASSERT_TRUE(Sees("You received a Coach award"));
-    ScrollView* list = FindAllOf<ScrollView>().last();
-    const auto dateOnlyCard = [&]() -> QQuickItem* {
-        for (auto* graphic : FindAllOf<QEV::UI::Widget::TimelineGraphic>()) {
-            if (graphic->txtTopText().isEmpty())
-                return graphic;
-        }
-        return nullptr;
-    };
-    for (int step = 0; step < 80 && !(dateOnlyCard() && dateOnlyCard()->mapToScene({}).y() < 300); ++step) {
-        list->ScrollBy({0, 100});
-        Advance(0.1);
-    }
-    ASSERT_TRUE(dateOnlyCard());
+    ASSERT_TRUE(ScrollUntilNearTop<QEV::UI::Widget::TimelineGraphic>(
+        [](auto* graphic) { return graphic->txtTopText().isEmpty(); }, 300));
     Screenshot("timeline-date-only", 0.3);
 }
 
