@@ -40,7 +40,7 @@ void Sync(const QString& path, int handle)
     if (syncFunction.load()(handle) == 0)
         return;
     if (const int error = errno; !NoSyncHere(error))
-        throw Error(path, QString::fromStdString(std::error_code(error, std::system_category()).message()));
+        throw Error(path, ReasonFor(error));
 }
 
 } // namespace
@@ -48,6 +48,11 @@ void Sync(const QString& path, int handle)
 Error::Error(const QString& path, const QString& reason)
     : std::runtime_error((path + ": " + reason).toStdString())
 {
+}
+
+QString ReasonFor(int error)
+{
+    return QString::fromStdString(std::error_code(error, std::system_category()).message());
 }
 
 QByteArray Read(const QString& path)

@@ -16,6 +16,9 @@ public:
     Error(const QString& path, const QString& reason);
 };
 
+/// The system's words for an `errno` value, as an `Error` gives them.
+QString ReasonFor(int error);
+
 /// Throws `Error` when the file is missing or unreadable.
 QByteArray Read(const QString& path);
 

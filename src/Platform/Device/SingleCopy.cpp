@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -41,11 +40,6 @@ int Remaining(const QDeadlineTimer& deadline)
     return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
-QString Reason(int error)
-{
-    return QString::fromStdString(std::error_code(error, std::system_category()).message());
-}
-
 /// One of the system's locks, as a later start found it. `descriptor` holds the lock when it was taken.
 struct Attempt {
     enum Outcome { Taken, HeldByAnother, Impossible } outcome;
@@ -58,12 +52,12 @@ struct Attempt {
 Attempt Lock(int descriptor)
 {
     if (descriptor < 0)
-        return {Attempt::Impossible, -1, Reason(errno)};
+        return {Attempt::Impossible, -1, Files::ReasonFor(errno)};
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         return {Attempt::Taken, descriptor, {}};
     const int error = errno;
     close(descriptor);
-    return {error == EWOULDBLOCK ? Attempt::HeldByAnother : Attempt::Impossible, -1, Reason(error)};
+    return {error == EWOULDBLOCK ? Attempt::HeldByAnother : Attempt::Impossible, -1, Files::ReasonFor(error)};
 }
 
 bool IsAt(int descriptor, const QByteArray& path)
@@ -120,7 +114,7 @@ Attempt LockFile(const QString& path)
         const int error = errno;
         if (descriptor < 0 && (error == EACCES || error == ELOOP) && unlink(name.constData()) == 0) {
             // A copy of this user can no more open, and so lock, such a file than this one, nor can it lock a link.
-            Log::Info(Format("Made the lock file {0} again: {1}", path, Reason(error)));
+            Log::Info(Format("Made the lock file {0} again: {1}", path, Files::ReasonFor(error)));
             continue;
         }
         errno = error;
