@@ -34,9 +34,10 @@ namespace {
 /// Runs the real program, as a process of its own, in the test's home.
 class ProgramTest : public AppTest {
 protected:
+    using Changes = std::map<QString, std::optional<QString>>;
+
     /// `changes` set variables, or unset those that they map to nothing.
-    void Start(QProcess& process, const QStringList& arguments,
-               const std::map<QString, std::optional<QString>>& changes = {})
+    void Start(QProcess& process, const QStringList& arguments, const Changes& changes = {})
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         // Keeps the program away from the desktop's keychain.
@@ -53,32 +54,23 @@ protected:
     }
 
     /// Reads what `process` writes onto the end of `output` until it holds `text`. False when it does not within a
-    /// minute.
+    /// minute, or ends without.
     static bool WaitForOutput(QProcess& process, QByteArray& output, const QString& text)
     {
-        return QTest::qWaitFor(
-            [&] {
-                output += process.readAll();
-                return QString(output).contains(text);
-            },
-            60'000);
+        const auto holdsText = [&] {
+            output += process.readAll();
+            return QString(output).contains(text);
+        };
+        return QTest::qWaitFor([&] { return holdsText() || process.state() == QProcess::NotRunning; }, 60'000)
+               && holdsText();
     }
-
-    using Changes = std::map<QString, std::optional<QString>>;
 
     /// Starts the app as `Start` does and waits until it runs. False when it ends first or does not run within a
     /// minute; `output` then holds what it wrote.
     bool StartRunning(QProcess& process, QByteArray& output, const QStringList& arguments, const Changes& changes = {})
     {
         Start(process, arguments, changes);
-        return QTest::qWaitFor(
-                   [&] {
-                       output += process.readAll();
-                       return output.contains("[GameInit] Initializing Game")
-                              || process.state() == QProcess::NotRunning;
-                   },
-                   60'000)
-               && output.contains("[GameInit] Initializing Game");
+        return WaitForOutput(process, output, "[GameInit] Initializing Game");
     }
 
     /// Starts the app as `Start` does and lets it end, within a minute: its exit code (-1 when it did not end) and
@@ -262,9 +254,8 @@ TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
 {
     const QString environment = WriteEnvironment();
     QProcess first;
-    Start(first, {"--environment", environment});
     QByteArray output;
-    ASSERT_TRUE(WaitForOutput(first, output, "[GameInit] Initializing Game")) << QString(output);
+    ASSERT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
 
     QProcess later;
     Start(later, {"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
@@ -280,9 +271,8 @@ TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
     first.kill();
     first.waitForFinished();
     QProcess next;
-    Start(next, {"--environment", environment});
     output.clear();
-    EXPECT_TRUE(WaitForOutput(next, output, "[GameInit] Initializing Game")) << QString(output);
+    EXPECT_TRUE(StartRunning(next, output, {"--environment", environment})) << QString(output);
     next.kill();
     next.waitForFinished();
 }
