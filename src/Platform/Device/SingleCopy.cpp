@@ -3,10 +3,9 @@
 #include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Files.h"
+#include "Platform/Device/MeetingPoint.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -19,7 +18,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,16 +135,6 @@ Attempt LockFile(const QString& path)
     return attempt;
 }
 
-/// Whether the process at the other end of a local socket runs as this process's user. A socket in the abstract
-/// namespace has no file, and so no permissions: any user may reach it.
-bool IsThisUser(qintptr socket)
-{
-    ucred peer = {};
-    socklen_t size = sizeof peer;
-    return getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
-           && peer.uid == geteuid();
-}
-
 /// Takes a request in two steps. The copy answers once it has the request, and carries it out only when the later
 /// start, which has then stopped waiting, confirms. A start that gave up first, as while this copy was held up, has
 /// told its user that nothing happened, so its request is dropped.
@@ -185,6 +173,7 @@ void Serve(QLocalSocket* socket, const SingleCopy::Handler& handler)
 
 SingleCopy::SingleCopy(const QString& dataFolder)
     : m_folder(dataFolder)
+    , m_meetingPoint(dataFolder)
 {
 }
 
@@ -236,22 +225,12 @@ void SingleCopy::Release()
 bool SingleCopy::HandOver(const QByteArray& request, std::chrono::milliseconds wait) const
 {
     const QDeadlineTimer deadline(wait);
-    const QString name = ServerName();
     QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     // The copy that holds the lock listens only once its window has been made.
-    for (;;) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(Remaining(deadline)))
-            break;
-        socket.abort();
+    while (!m_meetingPoint.Connect(socket, Remaining(deadline))) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(RetryPause.count());
-    }
-    if (!IsThisUser(socket.socketDescriptor())) {
-        Log::Warning(Format("A process of another user listens at {0}, and is not told anything", name));
-        return false;
     }
     socket.write(request + '\n');
     while (!socket.canReadLine()) {
@@ -266,16 +245,14 @@ bool SingleCopy::HandOver(const QByteArray& request, std::chrono::milliseconds w
 bool SingleCopy::Listen(QObject* context, Handler handler) const
 {
     auto* server = new QLocalServer(context);
-    server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    const QString name = ServerName();
-    if (!server->listen(name)) {
-        Log::Warning(Format("A later start cannot reach this copy at {0}: {1}", name, server->errorString()));
+    if (!m_meetingPoint.Listen(*server)) {
+        Log::Warning(Format("A later start cannot reach this copy: {0}", server->errorString()));
         delete server;
         return false;
     }
     QObject::connect(server, &QLocalServer::newConnection, server, [server, handler = std::move(handler)] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
-            if (IsThisUser(socket->socketDescriptor())) {
+            if (MeetingPoint::IsThisUser(socket->socketDescriptor())) {
                 Serve(socket, handler);
                 continue;
             }
@@ -285,18 +262,6 @@ bool SingleCopy::Listen(QObject* context, Handler handler) const
         }
     });
     return true;
-}
-
-QString SingleCopy::ServerName() const
-{
-    // A name in the abstract namespace lives in no folder, so no folder that is missing, read-only or named otherwise
-    // in another start's environment keeps a later start from this copy, and the name always fits. It is the user's
-    // and the data folder's, by its real path, and the system takes it back when the process ends.
-    const QFileInfo folder(m_folder);
-    const QString canonical = folder.canonicalFilePath();
-    const QByteArray path = QFile::encodeName(canonical.isEmpty() ? folder.absoluteFilePath() : canonical);
-    const QByteArray sum = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16);
-    return QString("velmora-parent-%1-%2").arg(geteuid()).arg(QString::fromLatin1(sum));
 }
 
 QString SingleCopy::LockFilePath() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Device/MeetingPoint.h"
+
 #include <QString>
 
 #include <chrono>
@@ -36,11 +38,11 @@ public:
     bool Listen(QObject* context, Handler handler) const;
 
 private:
-    QString ServerName() const;
     QString LockFilePath() const;
     void Release();
 
     QString m_folder;
+    MeetingPoint m_meetingPoint;
     int m_folderLock = -1;
     int m_fileLock = -1;
 };
