@@ -1,4 +1,7 @@
+#include "Common/Manager/FlamelinkManager.h"
 #include "Common/UI/Dialog/ReleaseNotesDialog.h"
+#include "LocalBackend/Services/Services.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Device/Preferences.h"
 #include "QEV/Manager/NetworkManager.h"
 #include "QEV/Manager/VersionManager.h"
@@ -71,6 +74,35 @@ TEST_F(StartUpTest, ALoadThatNeverEndsOffersTheWayToLogin)
     ASSERT_TRUE(RunUntil([&] { return !FindOf<QEV::UI::Dialog::PreloadDialog>(); }));
     EXPECT_TRUE(Sees("Every class."));
     EXPECT_FALSE(QEV::Manager::NetworkManager::Instance()->CurrentUser());
+}
+
+TEST_F(StartUpTest, LoadingMessagesLoadWhileTheRemoteConfigIsHeldUpOrFails)
+{
+    // Heaviest first; equal weights keep the order of the documents.
+    const std::pair<const char*, int> messages[] = {{"A", 1}, {"B", 3}, {"C", 2}, {"D", 3}, {"E", 1}, {"F", 2}};
+    for (qsizetype index = 0; index < std::ssize(messages); ++index) {
+        LocalBackend::PutDocument(Backend().State(), Format("fl_content/loading-{0}", index),
+                                  {{"_fl_meta_", {{"schema", "loadingMessages"}}},
+                                   {"message", messages[index].first},
+                                   {"weight", messages[index].second}});
+    }
+    // Each run of the app has a list of its own.
+    const auto loaded = [] { return Common::Manager::FlamelinkManager::LoadingMessageItems(); };
+
+    for (const FaultMode mode : {FaultMode::Delay, FaultMode::Http500}) {
+        Backend().ClearFaults();
+        Backend().AddFault({"remoteConfig", mode, LocalBackend::Fault::Always, 600});
+        CloseStage();
+        StartApp();
+        ASSERT_TRUE(RunUntil([&] { return !loaded().empty(); }, 3)) << int(mode);
+        if (mode == FaultMode::Delay)
+            EXPECT_FALSE(QEV::Manager::NetworkManager::Instance()->FirebaseInitialized());
+        QString order;
+        for (const auto& message : loaded())
+            order += message.Message;
+        EXPECT_EQ(order, "BDCFAE") << int(mode);
+    }
+    Backend().ClearFaults();
 }
 
 TEST_F(StartUpTest, TheBetaNoticeGreetsThoseNotSignedIn)

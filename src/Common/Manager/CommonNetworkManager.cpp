@@ -110,6 +110,7 @@ Task<bool> CommonNetworkManager::InitializeFirebase()
 {
     m_app = GetFirebaseApp();
     Log::Warning("Firebase Project: " + m_app->Options().projectId);
+    emit appCreated();
 
     Log::Info("Setting up Firebase Auth");
     m_auth = m_app->GetAuth();

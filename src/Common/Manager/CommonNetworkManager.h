@@ -86,6 +86,8 @@ public:
     static bool IsValidUrl(const QString& url);
 
 signals:
+    /// `App` has been made. Remote config may still be on its way.
+    void appCreated();
     /// Start-up has ended with `FirebaseInitialized` true.
     void firebaseReady();
 

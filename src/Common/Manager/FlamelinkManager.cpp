@@ -22,18 +22,27 @@ Firebase::Query FlamelinkManager::QueryFor(const QString& schema)
 
 void FlamelinkManager::OnStarted()
 {
-    auto* backend = CommonNetworkManager::CommonInstance();
+    StartLoading();
+}
+
+Task<> FlamelinkManager::StartLoading()
+{
+    co_await EndOfFrame();
+    const auto* backend = CommonNetworkManager::CommonInstance();
     if (!backend)
-        return;
-    if (backend->FirebaseInitialized())
-        CacheLoadingMessages();
-    else
-        connect(backend, &CommonNetworkManager::firebaseReady, this, [this] { CacheLoadingMessages(); });
+        co_return;
+    // The messages come from the document store, so they need the app but not the remote config.
+    if (!backend->App()) {
+        // Firebase may never come up, so this wait must not keep frames running.
+        const TaskSource<> created;
+        connect(backend, &CommonNetworkManager::appCreated, this, [created] { created.SetResult(); });
+        co_await created.GetTask();
+    }
+    CacheLoadingMessages();
 }
 
 Task<> FlamelinkManager::CacheLoadingMessages()
 {
-    co_await EndOfFrame();
     Firebase::Firestore* firestore = CommonNetworkManager::CommonInstance()->RequireApp().GetFirestore();
 
     std::vector<Model::LoadingMessage> messages;

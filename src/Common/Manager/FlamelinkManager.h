@@ -24,6 +24,10 @@ public:
 
 protected:
     void OnStarted() override;
+
+private:
+    /// At the end of the first frame, once the backend manager has its Firebase app.
+    Task<> StartLoading();
 };
 
 } // namespace Velmora::Common::Manager

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <concepts>
 #include <optional>
 
 namespace Velmora::Common::Model {
@@ -22,9 +23,11 @@ struct ReviewedAttendance {
 
     bool IsEditable() const { return !Confirmed && !QueuedForCloseOut; }
     /// While the review can still change, a granted advancement shows only with the jersey on or when it is overdue.
-    bool ShowsAdvancement(bool isOverdue) const
+    /// `isOverdue` is asked last, and only for a granted advancement.
+    template <std::predicate IsOverdue>
+    bool ShowsAdvancement(IsOverdue&& isOverdue) const
     {
-        return GrantedAdvancement && (!IsEditable() || WoreJersey || isOverdue);
+        return GrantedAdvancement && (!IsEditable() || WoreJersey || std::forward<IsOverdue>(isOverdue)());
     }
 
     QString PersonId;

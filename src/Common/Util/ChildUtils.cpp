@@ -50,7 +50,8 @@ bool IsOverdueAdvancement(Child& child)
 
 bool ShouldShowGrantedAdvancement(Child& child, const Model::ReviewedAttendance& attendance)
 {
-    return attendance.ShowsAdvancement(IsOverdueAdvancement(child));
+    // Asking about an attendance without an advancement leaves the kid's rank and level as they are.
+    return attendance.ShowsAdvancement([&] { return IsOverdueAdvancement(child); });
 }
 
 bool IsMaxLevel(const Child& child)

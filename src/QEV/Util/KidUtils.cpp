@@ -43,7 +43,9 @@ bool IsOverdueAdvancement(Kid& kid)
 
 bool ShouldShowGrantedAdvancement(Kid& kid, const Common::Model::ReviewedAttendance& review)
 {
-    return review.ShowsAdvancement(IsOverdueAdvancement(kid));
+    // Like every question about a kid here, this one fills in the kid's defaults first, whatever the review.
+    const RankProgress position = PositionOf(kid);
+    return review.ShowsAdvancement([&] { return position.IsOverdue(); });
 }
 
 bool IsHalfwayThroughCurrentLevel(Kid& kid)

@@ -1,4 +1,5 @@
 #include "Common/Model/People/Child.h"
+#include "Common/Util/ChildUtils.h"
 
 #include "Platform/Async/Clock.h"
 #include "Support/Damage.h"
@@ -80,4 +81,33 @@ TEST_F(ChildRecord, SaysWhenTheJerseySizeWasConfirmed)
     EXPECT_EQ(child.GetJerseySizeLastUpdatedAsString(), "3 days ago");
     child.JerseySizeLastUpdated = Clock::UtcNow().addDays(-40);
     EXPECT_EQ(child.GetJerseySizeLastUpdatedAsString(), "2/4/2027");
+}
+
+TEST_F(ChildRecord, AnAdvancementShowsOnlyOnceGrantedAndAskingLeavesTheKidAsItWas)
+{
+    Testing::UseSampleRanks();
+    using Common::Util::ChildUtils::ShouldShowGrantedAdvancement;
+
+    for (const ReviewedAttendance& notGranted :
+         {ReviewedAttendance{}, {.WoreJersey = true, .Confirmed = true, .QueuedForCloseOut = true}}) {
+        Child unknown;
+        EXPECT_FALSE(ShouldShowGrantedAdvancement(unknown, notGranted));
+        EXPECT_FALSE(unknown.Rank || unknown.Level || unknown.Progress) << "its defaults were filled in";
+        Child overdue("k", {{"level", 1}, {"progress", 8}});
+        EXPECT_FALSE(ShouldShowGrantedAdvancement(overdue, notGranted));
+    }
+
+    // Level 1 takes 8 classes: 5 is on time, 8 is overdue.
+    const std::tuple<ReviewedAttendance, int, bool> cases[] = {
+        {{.GrantedAdvancement = true}, 5, false},
+        {{.GrantedAdvancement = true}, 8, true},
+        {{.WoreJersey = true, .GrantedAdvancement = true}, 5, true},
+        {{.Confirmed = true, .GrantedAdvancement = true}, 5, true},
+        {{.GrantedAdvancement = true, .QueuedForCloseOut = true}, 5, true},
+    };
+    for (const auto& [attendance, progress, shows] : cases) {
+        Child child("k", {{"rank", "white"}, {"level", 1}, {"progress", progress}});
+        EXPECT_EQ(ShouldShowGrantedAdvancement(child, attendance), shows)
+            << progress << attendance.WoreJersey << attendance.Confirmed << attendance.QueuedForCloseOut;
+    }
 }
