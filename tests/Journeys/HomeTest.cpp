@@ -5,8 +5,10 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Environment/Environment.h"
 #include "Platform/Scene/Scrolling/ScrollView.h"
+#include "Platform/Telemetry/Outbox.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
+#include "QEV/Manager/NetworkManager.h"
 #include "QEV/UI/Dialog/Trophy/StreakIncreaseDialog.h"
 #include "QEV/UI/Dialog/Trophy/TrophyDetailDialog.h"
 #include "QEV/UI/Screen/Attendance/AttendanceHistoryChildEntry.h"
@@ -24,6 +26,8 @@ using namespace Common::Manager;
 using namespace QEV::UI;
 using LocalBackend::FaultMode;
 using QEV::Manager::DataManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr char Feed[] = "appQevHomeScreenFeed";
 
@@ -457,6 +461,65 @@ TEST_F(HomeTest, ACheckInCanBeTriedAgainAndLastsOverARestart)
     Backend().ClearFaults();
     Restart();
     EXPECT_TRUE(Sees("Checked into Class"));
+}
+
+TEST_F(HomeTest, ACheckInIsReportedWithItsResultOnlyWhenTheGatewayRepliedWithoutErrors)
+{
+    ScriptFeed({"checkin"});
+    SignInAs();
+    ASSERT_TRUE(Sees("Class Starts"));
+    bool accepts = false;
+    Backend().Operations().Mutation("parentCheckIn", [&](const auto&) { return accepts; });
+    const auto reports = [&] {
+        Advance(Outbox::DelaySeconds * 2);
+        QStringList found;
+        for (const Value& event : Backend().Events("mixpanel")) {
+            const Value& params = event["params"];
+            if (event["name"] == "parent_check_in")
+                found << (params["success"].AsBool() ? "success true for " : "success false for ")
+                             + params["class_name"].AsString();
+            else if (event["name"] == "error_message" && params["error"] == "check_in")
+                found << "error";
+        }
+        Backend().ClearRequests();
+        return found;
+    };
+
+    ConfirmCheckIn();
+    EXPECT_TRUE(Sees("Unable to check-in, please try again"));
+    Tap("OK");
+    EXPECT_THAT(reports(), ElementsAre("success false for Explorers"));
+
+    // The reply carries errors, or none comes at all: only the failure is reported.
+    for (const FaultMode fault : {FaultMode::Refuse, FaultMode::Drop}) {
+        Backend().AddFault({"parentCheckIn", fault});
+        ConfirmCheckIn();
+        // The gateway client tells of a lost connection first.
+        if (fault == FaultMode::Drop) {
+            EXPECT_TRUE(Sees("The connection closed"));
+            Tap("OK");
+        }
+        EXPECT_TRUE(Sees("Something went wrong when trying to check in"));
+        Await(DialogManager::Instance()->CloseAll());
+        Backend().ClearFaults();
+        EXPECT_THAT(reports(), ElementsAre("error")) << int(fault);
+    }
+
+    accepts = true;
+    ConfirmCheckIn();
+    EXPECT_TRUE(Sees("Checked into Class"));
+    EXPECT_THAT(reports(), ElementsAre("success true for Explorers"));
+
+    // Nobody is signed in any more when the check-in would leave: nothing is sent, and no result is reported.
+    Reload();
+    ASSERT_TRUE(Sees("Class Starts"));
+    Backend().AddFault({"futureClassInformation", FaultMode::Delay, 1});
+    ConfirmCheckIn();
+    Advance(1);
+    QEV::Manager::NetworkManager::Instance()->SignOut();
+    Advance(4);
+    EXPECT_EQ(Count("parentCheckIn"), 0);
+    EXPECT_THAT(reports(), IsEmpty());
 }
 
 TEST_F(HomeTest, AConfirmedCheckInIsSentOnceEvenIfTheParentLeaves)

@@ -1,5 +1,6 @@
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Util/RankUtils.h"
+#include "Platform/Telemetry/Outbox.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/UI/Screen/Assessment/AssessmentScreen.h"
@@ -7,6 +8,7 @@
 #include "QEV/UI/Screen/Roadmap/RoadmapScreen.h"
 #include "QEV/UI/Widget/Assessment/ResultChart.h"
 #include "Support/AppTest.h"
+#include "Support/ScopedSystemLocale.h"
 
 namespace Velmora::Testing {
 namespace {
@@ -113,6 +115,37 @@ TEST_F(ProgressTest, ATrophyOpensAndItsMedalSurvivesATap)
     Tap("On a Roll");
     ASSERT_TRUE(Sees("Came to 5 classes in a row."));
     EXPECT_FALSE(Shows("View Trophy Case"));
+}
+
+TEST_F(ProgressTest, ATappedTrophySaysWhenItWasUnlockedAsTheDeviceWritesATime)
+{
+    SignInAs();
+    auto& trophies = Kid("mia")->Trophies;
+    std::erase_if(trophies, [](const auto& trophy) { return !trophy.Unlocked; });
+    trophies.resize(2);
+    trophies[0].UnlockedAt = QDateTime({2027, 3, 4}, {15, 5, 9}, Qt::UTC);
+    trophies[1].UnlockedAt = std::nullopt;
+    Tap("Progress");
+    ASSERT_TRUE(Sees("Blue Rank"));
+    Advance(1);
+    ASSERT_EQ(FindAllOf<TrophyWidget>().size(), 2);
+
+    for (const char* locale : {"en_US", "de_DE"}) {
+        const ScopedSystemLocale device(locale);
+        for (TrophyWidget* trophy : FindAllOf<TrophyWidget>()) {
+            Tap(trophy->property("medal").value<QQuickItem*>());
+            Advance(1);
+            Back();
+            Advance(1);
+        }
+    }
+    Advance(Outbox::DelaySeconds * 2);
+    QStringList unlockedAt;
+    for (const Value& event : Backend().Events("mixpanel")) {
+        if (event["name"] == "trophy_viewed")
+            unlockedAt << event["params"]["unlocked_at"].AsString();
+    }
+    EXPECT_THAT(unlockedAt, ElementsAre("3/4/27 3:05:09 PM UTC", "", "04.03.27 15:05:09 UTC", ""));
 }
 
 TEST_F(ProgressTest, AnAssessmentGetsThroughFailuresAndSecondThoughts)

@@ -5,6 +5,7 @@
 #include "Platform/Device/Preferences.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QUuid>
 
 #include <utility>
@@ -39,6 +40,15 @@ QString UniqueIdentifier()
 bool IsInternetReachable()
 {
     return Host::Current().IsInternetReachable();
+}
+
+QString GeneralDateTimeText(const QDateTime& time)
+{
+    if (!time.isValid())
+        return {};
+    const QLocale locale = QLocale::system();
+    return locale.toString(time,
+                           locale.dateFormat(QLocale::ShortFormat) + ' ' + locale.timeFormat(QLocale::LongFormat));
 }
 
 void SetBusyIndicator(bool busy)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 /// The running app and the device under it.
@@ -11,6 +12,10 @@ QString AppVersion();
 QString UniqueIdentifier();
 
 bool IsInternetReachable();
+
+/// The time as the device writes a date and time in general: the system locale's short date and long time, with the
+/// locale's own names and digits. In the time's own zone; empty for no time.
+QString GeneralDateTimeText(const QDateTime& time);
 
 void SetBusyIndicator(bool busy);
 bool IsBusyIndicatorShown();

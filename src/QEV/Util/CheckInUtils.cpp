@@ -42,7 +42,11 @@ Task<std::optional<QString>> Send(Model::ParentCheckInRequest variables)
         co_return isOffline ? OfflineText : FailedText;
     }
 
-    const bool checkedIn = response && response->Data && response->Data->ParentCheckIn;
+    // Nobody is signed in any more, so nothing was sent: there is no result to report.
+    if (!response)
+        co_return RefusedText;
+
+    const bool checkedIn = response->Data && response->Data->ParentCheckIn;
     QevAnalyticUtils::LogParentCheckin(variables.classSessionId, className, checkedIn);
     co_return checkedIn ? std::nullopt : std::optional<QString>(RefusedText);
 }

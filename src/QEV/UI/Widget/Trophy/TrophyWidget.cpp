@@ -4,6 +4,7 @@
 #include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/TimeText.h"
+#include "Platform/Device/System.h"
 #include "QEV/UI/Dialog/Trophy/TrophyDetailDialog.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 
@@ -85,7 +86,7 @@ void TrophyWidget::OnClicked()
     Util::QevAnalyticUtils::LogEvent(
         "trophy_viewed", {{"trophy_id", m_trophy.Definition->Id},
                           {"trophy_name", *m_trophyName},
-                          {"unlocked_at", FormatTime(m_trophy.UnlockedAt.value_or(QDateTime()), TimePattern::General)},
+                          {"unlocked_at", Device::GeneralDateTimeText(m_trophy.UnlockedAt.value_or(QDateTime()))},
                           {"container", QMetaEnum::fromType<TrophyContainer>().valueToKey(int(m_container))}});
     if (auto* dialog = Common::Manager::DialogManager::QueueDialog<Dialog::TrophyDetailDialog>()) {
         dialog->Init(m_trophy, m_justEarned);
