@@ -44,11 +44,16 @@ bool IsInternetReachable()
 
 QString GeneralDateTimeText(const QDateTime& time)
 {
-    if (!time.isValid())
-        return {};
     const QLocale locale = QLocale::system();
-    return locale.toString(time,
-                           locale.dateFormat(QLocale::ShortFormat) + ' ' + locale.timeFormat(QLocale::LongFormat));
+    return time.isValid() ? locale.toString(time, locale.dateFormat(QLocale::ShortFormat) + ' '
+                                                      + locale.timeFormat(QLocale::LongFormat))
+                          : QString();
+}
+
+QString ShortDateText(const QDateTime& time)
+{
+    const QLocale locale = QLocale::system();
+    return time.isValid() ? locale.toString(time, locale.dateFormat(QLocale::ShortFormat)) : QString();
 }
 
 void SetBusyIndicator(bool busy)

@@ -16,6 +16,9 @@ bool IsInternetReachable();
 /// The time as the device writes a date and time in general: the system locale's short date and long time, with the
 /// locale's own names and digits. In the time's own zone; empty for no time.
 QString GeneralDateTimeText(const QDateTime& time);
+/// The date as the device writes it in short: the system locale's short date. In the time's own zone; empty for no
+/// time.
+QString ShortDateText(const QDateTime& time);
 
 void SetBusyIndicator(bool busy);
 bool IsBusyIndicatorShown();

@@ -184,7 +184,7 @@ void LogRoadmapDetailViewed(const Model::RoadMapEntry* roadMapEntry)
 void LogFocusPreviewFetch(const QDateTime& dateTime, const Model::ZenProgram* program)
 {
     LogEvent("focus_preview_fetched", {{"program_name", TextOf(program, &Model::ZenProgram::NamePattern)},
-                                       {"fetched_date", FormatTime(dateTime, TimePattern::ShortDate)}});
+                                       {"fetched_date", Device::ShortDateText(dateTime)}});
 }
 
 } // namespace Velmora::QEV::Util::QevAnalyticUtils

@@ -7,6 +7,7 @@
 #include "QEV/Manager/DataManager.h"
 #include "QEV/Util/QevAnalyticUtils.h"
 #include "Support/AppTest.h"
+#include "Support/ScopedSystemLocale.h"
 
 namespace Velmora::Testing {
 namespace {
@@ -101,7 +102,11 @@ TEST_F(AnalyticsCatalogue, ParentEventsKeepTheirWireForm)
         LogActivityFeedback(&activity, "r");
         LogRoadmapDetailViewed(&entry);
     }
-    LogFocusPreviewFetch(entry.FocusDate, &program);
+    // The roadmap's date is the same everywhere, the preview's as the device writes a short date.
+    for (const char* locale : {"en_US", "de_DE"}) {
+        const ScopedSystemLocale device(locale);
+        LogFocusPreviewFetch(entry.FocusDate, &program);
+    }
 
     const QString activityProperties
         = "'week_index':2,'type':'Class','monthly_focus':'F','pillar':null,'title':'T','description':'S','count':3";
@@ -120,7 +125,8 @@ activity_detail_viewed {…activity}
 activity_completed {…activity,'survey_answer':'a'}
 activity_feedback {…activity,'rating':'r'}
 roadmap_detail_viewed {…'focus_title':'T','focus_date':'01/05/2028 14:00:00','focus_date_diff':-2}
-focus_preview_fetched {…'program_name':'pattern','fetched_date':'1/5/2028'})");
+focus_preview_fetched {…'program_name':'pattern','fetched_date':'1/5/28'}
+focus_preview_fetched {…'program_name':'pattern','fetched_date':'05.01.28'})");
 }
 
 TEST_F(AnalyticsCatalogue, WithAKidEveryEventSaysWhoLooksAtWhom)
