@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -189,10 +190,18 @@ MeetingPoint::Marks MeetingPoint::MarksNow() const
     const QFileInfo folder(m_folder);
     const QString canonical = folder.canonicalFilePath();
     Marks marks{Sum(QFile::encodeName(canonical.isEmpty() ? folder.absoluteFilePath() : canonical)), {}};
-    struct stat status = {};
-    if (stat(QFile::encodeName(m_folder).constData(), &status) == 0)
-        marks.folder
-            = Sum(QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino)));
+    // A folder made after another was deleted may get its inode; where the disk keeps it, the time that the folder
+    // was made tells the two apart.
+    struct statx status = {};
+    if (statx(AT_FDCWD, QFile::encodeName(m_folder).constData(), 0, STATX_INO | STATX_BTIME, &status) == 0
+        && (status.stx_mask & STATX_INO)) {
+        QByteArray identity = QByteArray::number(status.stx_dev_major) + ':' + QByteArray::number(status.stx_dev_minor)
+                              + ':' + QByteArray::number(quint64(status.stx_ino));
+        if (status.stx_mask & STATX_BTIME)
+            identity += ':' + QByteArray::number(qint64(status.stx_btime.tv_sec)) + '.'
+                        + QByteArray::number(status.stx_btime.tv_nsec);
+        marks.folder = Sum(identity);
+    }
     return marks;
 }
 

@@ -36,6 +36,11 @@ TEST_F(DeviceMeetingPoint, ALaterStartFindsTheCopyByItsFolderOrByThePathThatItHe
     EXPECT_TRUE(reaches(folder));
     EXPECT_TRUE(reaches(moved));
     EXPECT_FALSE(reaches(other));
+
+    // Many disks give the inode of a deleted folder to the next one made, which is another folder all the same.
+    const QString fresh = HomePath() + "/fresh";
+    ASSERT_TRUE(QDir().rmdir(moved) && QDir().mkdir(fresh));
+    EXPECT_FALSE(reaches(fresh));
 }
 
 } // namespace
