@@ -30,9 +30,10 @@ namespace {
 // Each part of a name after the user's id, in hexadecimal digits: the path's sum, the folder's, and the random part.
 constexpr qsizetype MarkDigits = 16;
 constexpr qsizetype RandomDigits = 32;
-// A listening socket in the system's list of them.
+// How the system's list of sockets marks one that takes connections, and one of a stream.
 constexpr unsigned AcceptsConnections = 0x10000;
 constexpr unsigned StreamType = 1;
+// A copy whose queue is full, as under a flood of connections, is tried again after this pause.
 constexpr int BusyPauseMs = 10;
 
 QByteArray Prefix()

@@ -11,9 +11,10 @@ namespace Velmora::Device {
 /// Where the copy that holds a data folder listens for later starts of the same user, and where a later start looks
 /// for it.
 ///
-/// The copy listens at a name in the abstract namespace that starts with the user's id, the folder's path and the
-/// folder itself, and ends in a random part. Any user may bind any such name, so no name is the copy's by right: a
-/// later start lists the names that are listened at, and tells its request only to one of its own user.
+/// The copy listens at a name in the abstract namespace made of the user's id, a sum of the folder's real path, a sum
+/// of what the folder is on its disk (so that every path to it gives the same), and a random part. Any user may bind
+/// any name, so no name is the copy's by right: a later start lists the names that are listened at, and tells its
+/// request only to a process of its own user.
 class MeetingPoint {
 public:
     explicit MeetingPoint(const QString& dataFolder);
