@@ -4,6 +4,7 @@
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Device/Folders.h"
+#include "Platform/Device/MeetingPoint.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Device/SingleCopy.h"
 #include "Platform/Environment/Environment.h"
@@ -11,8 +12,11 @@
 #include "Support/AppTest.h"
 #include "Support/FileSizeLimit.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -21,11 +25,18 @@
 
 #include <array>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <random>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Velmora::Testing {
@@ -593,6 +604,192 @@ TEST_F(ProgramTest, AWritePastTheFileSizeLimitFailsAsOnAFullDiskAndTheAppGoesOn)
     ASSERT_TRUE(app.waitForFinished(60'000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+}
+
+constexpr uid_t Nobody = 65534;
+
+/// Starts a process of another user that listens at each of `names` in the abstract namespace, and takes no
+/// connection, until it is killed. False when it does not listen at them all.
+bool ListenAsAnotherUser(QProcess& process, const QByteArrayList& names)
+{
+    std::vector<std::pair<sockaddr_un, socklen_t>> addresses;
+    for (const QByteArray& name : names) {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), name.size());
+        addresses.emplace_back(address, static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size()));
+    }
+    // Between the fork and the start of the program only calls of the system may run.
+    process.setChildProcessModifier([addresses] {
+        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0
+            || setresuid(Nobody, Nobody, Nobody) != 0)
+            _exit(1);
+        for (const auto& [address, size] : addresses) {
+            const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), size) != 0
+                || listen(listener, 4) != 0)
+                _exit(1);
+        }
+    });
+    process.start("sleep", {"600"});
+    if (!process.waitForStarted())
+        return false;
+    for (const QByteArray& name : names) {
+        QLocalSocket probe;
+        probe.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        probe.connectToServer(QString::fromLatin1(name));
+        if (!probe.waitForConnected(5'000) || Device::MeetingPoint::IsThisUser(probe.socketDescriptor()))
+            return false;
+    }
+    return true;
+}
+
+TEST_F(ProgramTest, SocketsOfAnotherUserAtTheCopysNamesKeepNoLaterStartFromIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root may start a process of another user";
+    const QString environment = WriteEnvironment();
+    const QString data = Device::PersistentDataPath();
+    ASSERT_TRUE(Files::MakeFolder(data));
+    // What another user can know of the names: the one that older versions listened at, made from the user and the
+    // folder's path, and those that copies listened at before, which the system lists for anyone.
+    const QByteArray older
+        = "velmora-parent-" + QByteArray::number(geteuid()) + '-'
+          + QCryptographicHash::hash(QFile::encodeName(QFileInfo(data).canonicalFilePath()), QCryptographicHash::Sha256)
+                .toHex()
+                .left(16);
+    QByteArray earlier;
+    {
+        QLocalServer server;
+        ASSERT_TRUE(Device::MeetingPoint(data).Listen(server));
+        earlier = server.serverName().toLatin1();
+    }
+    const QByteArray prefix = earlier.chopped(32);
+    QProcess before;
+    QProcess after;
+    const auto stop = qScopeGuard([&] {
+        for (QProcess* other : {&before, &after}) {
+            other->kill();
+            other->waitForFinished();
+        }
+    });
+    QByteArrayList taken = {older, prefix + QByteArray(32, '0')};
+    if (!taken.contains(earlier))
+        taken << earlier;
+    ASSERT_TRUE(ListenAsAnotherUser(before, taken));
+
+    QProcess copy;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
+    ASSERT_TRUE(ListenAsAnotherUser(after, {prefix + QByteArray(32, 'f')}));
+    const auto [status, text]
+        = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_TRUE(text.endsWith("Velmora Parent is already running.\n")) << text;
+    // It tells of the other user's sockets that it tried, in one line at most.
+    EXPECT_LE(text.count("another user"), 1) << text;
+    EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
+        << QString(output);
+    EXPECT_TRUE(output.contains("A later start brings the window forward")) << QString(output);
+    EXPECT_FALSE(output.contains("cannot reach")) << QString(output);
+    copy.kill();
+    copy.waitForFinished();
+}
+
+TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyThroughAnyPathToItsFolderAndOnAnyDisk)
+{
+    const QString environment = WriteEnvironment();
+    const QString data = Device::PersistentDataPath();
+    ASSERT_TRUE(Files::MakeFolder(data));
+    const QString inDataHome = QDir(HomePath() + "/.local/share").relativeFilePath(data);
+    std::vector<QByteArray> mounts;
+    const auto unmount = qScopeGuard([&] {
+        for (auto target = mounts.rbegin(); target != mounts.rend(); ++target)
+            EXPECT_EQ(umount2(target->constData(), MNT_DETACH), 0) << target->constData();
+    });
+    // Makes `folder` and mounts there; false when this process may not mount.
+    const auto mountAt = [&](const QString& folder, const QString& source, const char* type, unsigned long flags,
+                             const char* options) {
+        const QByteArray target = QFile::encodeName(folder);
+        if (!QDir().mkpath(folder)
+            || mount(QFile::encodeName(source).constData(), target.constData(), type, flags, options) != 0)
+            return false;
+        mounts.push_back(target);
+        return true;
+    };
+    const auto fillBlocks = [](const QString& folder) {
+        const int file = open(QFile::encodeName(folder + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::array<char, 4096> block = {};
+        while (file >= 0 && write(file, block.data(), block.size()) > 0) {}
+        close(file);
+        return file >= 0;
+    };
+    const auto fillInodes = [](const QString& folder) {
+        for (int made = 0;; ++made) {
+            const int file = open(QFile::encodeName(Format("{0}/{1}", folder, made)).constData(),
+                                  O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (file < 0)
+                return made > 0;
+            close(file);
+        }
+    };
+    // Each makes the data folder at `folder`, or another way to it, and says whether the copy starts there too.
+    using Make = std::function<std::optional<bool>(const QString& folder)>;
+    const std::pair<const char*, Make> cases[] = {
+        {"a symbolic link to the folder",
+         [&](const QString& folder) -> std::optional<bool> {
+             if (!QDir().mkpath(QFileInfo(folder).path()) || !QFile::link(data, folder))
+                 return std::nullopt;
+             return false;
+         }},
+        {"a bind mount of the folder",
+         [&](const QString& folder) -> std::optional<bool> {
+             if (!mountAt(folder, data, nullptr, MS_BIND, nullptr))
+                 return std::nullopt;
+             return false;
+         }},
+        {"a read-only disk",
+         [&](const QString& folder) -> std::optional<bool> {
+             if (!mountAt(folder, "velmora", "tmpfs", MS_RDONLY, "size=64k"))
+                 return std::nullopt;
+             return true;
+         }},
+        {"a disk without a free block",
+         [&](const QString& folder) -> std::optional<bool> {
+             if (!mountAt(folder, "velmora", "tmpfs", 0, "size=64k") || !fillBlocks(folder))
+                 return std::nullopt;
+             return true;
+         }},
+        {"a disk without a free inode",
+         [&](const QString& folder) -> std::optional<bool> {
+             if (!mountAt(folder, "velmora", "tmpfs", 0, "nr_inodes=16") || !fillInodes(folder))
+                 return std::nullopt;
+             return true;
+         }},
+    };
+    int index = 0;
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const QString home = Format("{0}/view-{1}", HomePath(), index++);
+        const std::optional<bool> copyThere = make(home + '/' + inDataHome);
+        if (!copyThere && errno == EPERM)
+            GTEST_SKIP() << "Only root may mount, as for " << name;
+        ASSERT_TRUE(copyThere) << std::strerror(errno);
+        const Changes there = {{"XDG_DATA_HOME", home}};
+        QProcess copy;
+        QByteArray output;
+        EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment}, *copyThere ? there : Changes()))
+            << QString(output);
+        const auto [status, text]
+            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"}, there);
+        EXPECT_EQ(status, 0) << text;
+        EXPECT_TRUE(text.endsWith("Velmora Parent is already running.\n")) << text;
+        EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
+            << QString(output);
+        EXPECT_FALSE(output.contains("cannot reach")) << QString(output);
+        copy.kill();
+        copy.waitForFinished();
+    }
 }
 
 } // namespace
