@@ -487,6 +487,22 @@ TEST_F(ProgramTest, AStartWhileTheCopyQuitsRunsInItsPlaceOnceTheLockGoes)
         later.waitForFinished();
     }
 
+    {
+        // A copy that is held up with a start's request, and then killed: the start runs in its place.
+        QProcess copy;
+        QByteArray output;
+        ASSERT_TRUE(StartRunning(copy, output, arguments)) << QString(output);
+        ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGSTOP), 0);
+        QProcess later;
+        Start(later, arguments);
+        QTest::qWait(1000);
+        ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGKILL), 0);
+        output.clear();
+        EXPECT_TRUE(WaitForOutput(later, output, "[GameInit] Initializing Game")) << QString(output);
+        later.kill();
+        later.waitForFinished();
+    }
+
     // The later start comes this long after the signal, or before it when negative. One that comes before the copy
     // quits hands over to it; any other runs once the copy has saved and let the lock go.
     const std::pair<int, int> races[] = {

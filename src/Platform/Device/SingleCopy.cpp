@@ -162,8 +162,6 @@ constexpr auto LookTime = 1000ms;
 // How long a round of a later start's wait looks for the copy, before it tries the lock again.
 constexpr auto RoundTime = 1000ms;
 
-class Reception;
-
 /// One later start's connection, as the copy serves it.
 class Visit : public QObject {
 public:
