@@ -606,7 +606,8 @@ TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
         EXPECT_EQ(text, "Velmora Parent is already running.\n");
         EXPECT_TRUE(WaitForOutput(copy, output, "A later start brings the window forward")) << QString(output);
         if (spare > 0)
-            EXPECT_EQ(QString(output).count("Later starts cannot reach this copy until it listens again"), 1)
+            // Once for each time that the flood stopped it.
+            EXPECT_GE(QString(output).count("Later starts cannot reach this copy until it listens again"), 1)
                 << QString(output);
         copy.kill();
         copy.waitForFinished();
