@@ -88,12 +88,11 @@ int Run(int argc, char* argv[])
     Environment::Load(options.environmentFile);
     const Value message = options.message ? ParseJson(*options.message) : Value();
 
-    // Two copies on one folder would write over each other's files, so a later start leaves the folder alone.
+    // Two copies on one folder would write over each other's files, so a later start leaves the folder alone. It waits
+    // before any application object is made, so that one that runs once the copy before it has quit runs as a first
+    // start does.
     Device::SingleCopy copy(Device::PersistentDataPath());
-    if (!copy.TryLock()) {
-        const QCoreApplication process(argc, argv);
-        if (!copy.HandOver(LaterStartRequest(options.message, message), HandOverTime))
-            throw std::runtime_error("Velmora Parent is already running, but it does not answer.");
+    if (copy.HandedOver(LaterStartRequest(options.message, message), HandOverTime)) {
         std::cout << "Velmora Parent is already running.\n";
         return EXIT_SUCCESS;
     }

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <csignal>
@@ -473,6 +474,230 @@ TEST_F(ProgramTest, ARequestThatAHeldUpCopyTookTooLateIsDropped)
     EXPECT_FALSE(output.contains("moments_screen")) << QString(output);
     first.kill();
     first.waitForFinished();
+}
+
+/// As a session, a terminal or a shell deliver them to an app that they start.
+void DeliverQuitSignals();
+
+TEST_F(ProgramTest, AStartWhileTheCopyQuitsRunsInItsPlaceOnceTheLockGoes)
+{
+    const QString environment = WriteEnvironment();
+    const QStringList arguments = {"--environment", environment};
+    {
+        // A lock that nobody listens behind, and that goes after half a second.
+        auto held = std::make_unique<Device::SingleCopy>(Device::PersistentDataPath());
+        ASSERT_TRUE(held->TryLock());
+        QTimer::singleShot(500, [&] { held.reset(); });
+        QProcess later;
+        QByteArray output;
+        EXPECT_TRUE(StartRunning(later, output, arguments)) << QString(output);
+        EXPECT_EQ(held, nullptr);
+        later.kill();
+        later.waitForFinished();
+    }
+
+    {
+        // A copy that is held up with a start's request, and then killed: the start runs in its place.
+        QProcess copy;
+        QByteArray output;
+        ASSERT_TRUE(StartRunning(copy, output, arguments)) << QString(output);
+        ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGSTOP), 0);
+        QProcess later;
+        Start(later, arguments);
+        QTest::qWait(1000);
+        ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGKILL), 0);
+        output.clear();
+        EXPECT_TRUE(WaitForOutput(later, output, "[GameInit] Initializing Game")) << QString(output);
+        later.kill();
+        later.waitForFinished();
+    }
+
+    // The later start comes this long after the signal, or before it when negative. One that comes before the copy
+    // quits hands over to it; any other runs once the copy has saved and let the lock go.
+    const std::pair<int, int> races[] = {
+        {SIGTERM, -50}, {SIGTERM, 0},  {SIGTERM, 50}, {SIGTERM, 100}, {SIGTERM, 200}, {SIGTERM, 400},
+        {SIGINT, 0},    {SIGINT, 150}, {SIGHUP, 50},  {SIGHUP, 300},  {SIGKILL, 0},   {SIGKILL, 100},
+    };
+    auto copy = std::make_unique<QProcess>();
+    QByteArray copyOutput;
+    for (const auto& [signal, offset] : races) {
+        SCOPED_TRACE(testing::Message() << "signal " << signal << " at " << offset << " ms");
+        if (copy->state() == QProcess::NotRunning) {
+            copy = std::make_unique<QProcess>();
+            copy->setChildProcessModifier(DeliverQuitSignals);
+            copyOutput.clear();
+            ASSERT_TRUE(StartRunning(*copy, copyOutput, arguments)) << QString(copyOutput);
+        }
+        auto later = std::make_unique<QProcess>();
+        later->setChildProcessModifier(DeliverQuitSignals);
+        if (offset < 0)
+            Start(*later, arguments);
+        QTest::qWait(std::abs(offset));
+        ASSERT_EQ(::kill(static_cast<pid_t>(copy->processId()), signal), 0);
+        if (offset >= 0) {
+            QTest::qWait(offset);
+            Start(*later, arguments);
+        }
+
+        QByteArray laterOutput;
+        const bool runs = WaitForOutput(*later, laterOutput, "[GameInit] Initializing Game");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return copy->state() == QProcess::NotRunning; }, 60'000));
+        copyOutput += copy->readAll();
+        if (signal != SIGKILL) {
+            EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit) << QString(copyOutput);
+            EXPECT_EQ(copy->exitCode(), 0) << QString(copyOutput);
+        }
+        EXPECT_FALSE(copyOutput.contains("gave up")) << QString(copyOutput);
+        // Either the copy carried the request out and the start ended, or the start runs and the copy took nothing.
+        EXPECT_EQ(copyOutput.contains("A later start brings the window forward"), !runs) << QString(copyOutput);
+        if (runs) {
+            copy = std::move(later);
+            copyOutput = laterOutput;
+        } else {
+            EXPECT_EQ(later->exitCode(), 0);
+            EXPECT_EQ(QString(laterOutput), "Velmora Parent is already running.\n");
+        }
+    }
+    copy->kill();
+    copy->waitForFinished();
+}
+
+TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
+{
+    const QString environment = WriteEnvironment();
+    // The connections below are this process's files too.
+    rlimit own = {};
+    getrlimit(RLIMIT_NOFILE, &own);
+    const rlim_t ownBefore = own.rlim_cur;
+    own.rlim_cur = std::max<rlim_t>(own.rlim_cur, std::min<rlim_t>(own.rlim_max, 4096));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
+    const auto restore = qScopeGuard([&] {
+        own.rlim_cur = ownBefore;
+        setrlimit(RLIMIT_NOFILE, &own);
+    });
+    ASSERT_GE(own.rlim_cur, 2048u);
+
+    // The copy may open 1,024 files, or, while the flood comes in, only a few more than it has open, so that its
+    // accepts fail.
+    const std::pair<const char*, int> cases[] = {{"1,024 files", 0}, {"4 files to spare", 4}};
+    for (const auto& [name, spare] : cases) {
+        SCOPED_TRACE(name);
+        QProcess copy;
+        copy.setChildProcessModifier([] {
+            const rlimit limit = {1024, 1024};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        QByteArray output;
+        ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
+        const auto pid = static_cast<pid_t>(copy.processId());
+        // Once it has started, so that nothing but the later starts needs a file.
+        if (spare > 0) {
+            ASSERT_TRUE(WaitForOutput(copy, output, "[[IsClientCurrent]]")) << QString(output);
+            const auto open = static_cast<rlim_t>(QDir(Format("/proc/{0}/fd", pid))
+                                                      .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                                      .size());
+            const rlimit limit = {open + spare, 1024};
+            ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+        }
+
+        const Device::MeetingPoint meetingPoint(Device::PersistentDataPath());
+        std::vector<std::unique_ptr<QLocalSocket>> flood;
+        for (int count = 0; count < 1100; ++count) {
+            auto socket = std::make_unique<QLocalSocket>();
+            if (meetingPoint.Connect(*socket, 1000))
+                flood.push_back(std::move(socket));
+        }
+        // The rest of the app needs files too, so they are only short for as long as the flood comes in.
+        const rlimit usual = {1024, 1024};
+        ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &usual, nullptr), 0);
+        const auto [status, text] = RunToEnd({"--environment", environment});
+        EXPECT_EQ(status, 0) << text.toStdString();
+        EXPECT_EQ(text, "Velmora Parent is already running.\n");
+        EXPECT_TRUE(WaitForOutput(copy, output, "A later start brings the window forward")) << QString(output);
+        if (spare > 0)
+            // Once for each time that the flood stopped it.
+            EXPECT_GE(QString(output).count("Later starts cannot reach this copy until it listens again"), 1)
+                << QString(output);
+        copy.kill();
+        copy.waitForFinished();
+    }
+}
+
+TEST_F(ProgramTest, ARequestIsCarriedOutOnlyWholeUnderstoodAndConfirmed)
+{
+    const QString environment = WriteEnvironment();
+    QProcess copy;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
+
+    // Straight from a client of the same user, each then closed.
+    const Device::MeetingPoint meetingPoint(Device::PersistentDataPath());
+    const QByteArray sent[] = {
+        "garbage\nmore garbage\n",
+        R"({"message": {"linkScreen": "moments_screen"})",
+        "{}\nyes\n",
+        "[]\n\n",
+    };
+    for (const QByteArray& bytes : sent) {
+        SCOPED_TRACE(bytes.toStdString());
+        QLocalSocket client;
+        ASSERT_TRUE(meetingPoint.Connect(client, 5000));
+        client.write(bytes);
+        ASSERT_TRUE(client.waitForBytesWritten(5000));
+        client.waitForReadyRead(1000);
+        client.abort();
+    }
+
+    const QString note(70'000, 'n');
+    const QString tooLong(110'000, 't');
+    const std::tuple<QString, int, QString> starts[] = {
+        {note, 0, "Velmora Parent is already running.\n"},
+        {tooLong, 1,
+         "velmora-parent: Velmora Parent is already running, but it refuses this start's request: it is longer than "
+         "98304 bytes.\n"},
+    };
+    for (const auto& [text, status, line] : starts) {
+        const auto [ended, said]
+            = RunToEnd({"--environment", environment, "--message", Format(R"({"note": "{0}"})", text)});
+        EXPECT_EQ(ended, status);
+        EXPECT_EQ(said, line);
+    }
+    // The copy takes its requests in order, so once it has carried out the last start's it has seen all before.
+    EXPECT_TRUE(WaitForOutput(copy, output, R"("note":")" + note + '"')) << QString(output).left(2000);
+    const auto [lastStatus, lastText] = RunToEnd({"--environment", environment});
+    EXPECT_EQ(lastStatus, 0);
+    EXPECT_TRUE(WaitForOutput(copy, output, "Refused a later start's request: it is longer than 98304 bytes"));
+    EXPECT_EQ(QString(output).count("A later start brings the window forward"), 2) << QString(output).left(2000);
+    EXPECT_FALSE(output.contains("moments_screen")) << QString(output).left(2000);
+    EXPECT_FALSE(output.contains("ttt")) << QString(output).left(2000);
+    copy.kill();
+    copy.waitForFinished();
+}
+
+TEST_F(ProgramTest, AStartFindsTheCopyWhoseDataFolderWasMovedOrDeleted)
+{
+    const QString environment = WriteEnvironment();
+    const QString data = Device::PersistentDataPath();
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"moved", [&] { return QDir().rename(data, data + ".moved"); }},
+        {"deleted", [&] { return QDir(data).removeRecursively(); }},
+    };
+    for (const auto& [name, leave] : cases) {
+        SCOPED_TRACE(name);
+        QProcess copy;
+        QByteArray output;
+        ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
+        ASSERT_TRUE(leave());
+        const auto [status, text]
+            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(text, "Velmora Parent is already running.\n");
+        EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
+            << QString(output);
+        EXPECT_EQ(copy.state(), QProcess::Running);
+        copy.kill();
+        copy.waitForFinished();
+    }
 }
 
 TEST_F(ProgramTest, AFullDiskDoesNotStopAStart)

@@ -23,18 +23,23 @@ public:
     SingleCopy(const SingleCopy&) = delete;
     SingleCopy& operator=(const SingleCopy&) = delete;
 
+    /// The one question of a start: whether it runs, or has handed `request`, one line of JSON, to the copy that
+    /// serves the folder and is to end. True once that copy has carried the request out. False once this start holds
+    /// the lock and no copy serves the folder's path, as one whose folder was moved or deleted away from it still
+    /// does; a copy that quits or ends meanwhile lets this start run in its place. Throws `std::runtime_error` with a
+    /// line for the user when the copy that holds the lock neither carries the request out within `wait` nor lets
+    /// the lock go, when it refuses the request, and when the folder can be neither made nor locked.
+    bool HandedOver(const QByteArray& request, std::chrono::milliseconds wait);
+
     /// Takes the folder's lock, making the folder when it is missing. Only a running copy keeps it: a lock that a copy
     /// left as it ended, or that another machine wrote, is taken over at once with a line in the log. Nothing needs
     /// to be written, so a full disk does not stop it. False while another copy holds it. Throws
     /// `std::runtime_error` when the folder can be neither made nor locked.
     bool TryLock();
 
-    /// From a copy that found the folder locked: sends `request`, one line, to the copy that holds the lock, waiting
-    /// at most `wait` for it to listen and take it. False when it did not, and the copy then drops the request.
-    bool HandOver(const QByteArray& request, std::chrono::milliseconds wait) const;
-
-    /// While the lock is held: `handler` hears each request of a later start of the same user, on this thread, for as
-    /// long as `context` lives. False, and logged, when nothing can listen.
+    /// While the lock is held: `handler` carries out each request of a later start of the same user that is whole,
+    /// is a JSON object and is confirmed, on this thread, for as long as `context` and this object live. From the
+    /// start of the application's quit it takes none. False, and logged, when nothing can listen.
     bool Listen(QObject* context, Handler handler) const;
 
 private:
