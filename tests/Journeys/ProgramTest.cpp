@@ -577,9 +577,10 @@ TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
     });
     ASSERT_GE(own.rlim_cur, 2048u);
 
-    // The copy may open 1,024 files, or, while the flood comes in, only a few more than it has open, so that its
-    // accepts fail.
-    const std::pair<const char*, int> cases[] = {{"1,024 files", 0}, {"4 files to spare", 4}};
+    // The copy may open 1,024 files, or, for a moment, only a few more than it has open, so that its accepts fail and
+    // its server stops. Only for a moment: the rest of the app needs files too, and a copy that has none at all for
+    // long fails elsewhere.
+    const std::pair<const char*, int> cases[] = {{"1,024 files", 0}, {"4 files to spare for a moment", 4}};
     for (const auto& [name, spare] : cases) {
         SCOPED_TRACE(name);
         QProcess copy;
@@ -590,6 +591,15 @@ TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
         QByteArray output;
         ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
         const auto pid = static_cast<pid_t>(copy.processId());
+        const Device::MeetingPoint meetingPoint(Device::PersistentDataPath());
+        std::vector<std::unique_ptr<QLocalSocket>> flood;
+        const auto connect = [&](int count) {
+            for (int made = 0; made < count; ++made) {
+                auto socket = std::make_unique<QLocalSocket>();
+                if (meetingPoint.Connect(*socket, 1000))
+                    flood.push_back(std::move(socket));
+            }
+        };
         // Once it has started, so that nothing but the later starts needs a file.
         if (spare > 0) {
             ASSERT_TRUE(WaitForOutput(copy, output, "[[IsClientCurrent]]")) << QString(output);
@@ -598,26 +608,17 @@ TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
                                                       .size());
             const rlimit limit = {open + spare, 1024};
             ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+            connect(4 * spare);
+            EXPECT_TRUE(WaitForOutput(copy, output, "Later starts cannot reach this copy until it listens again"))
+                << QString(output);
+            const rlimit usual = {1024, 1024};
+            ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &usual, nullptr), 0);
         }
-
-        const Device::MeetingPoint meetingPoint(Device::PersistentDataPath());
-        std::vector<std::unique_ptr<QLocalSocket>> flood;
-        for (int count = 0; count < 1100; ++count) {
-            auto socket = std::make_unique<QLocalSocket>();
-            if (meetingPoint.Connect(*socket, 1000))
-                flood.push_back(std::move(socket));
-        }
-        // The rest of the app needs files too, so they are only short for as long as the flood comes in.
-        const rlimit usual = {1024, 1024};
-        ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &usual, nullptr), 0);
+        connect(1100);
         const auto [status, text] = RunToEnd({"--environment", environment});
         EXPECT_EQ(status, 0) << text.toStdString();
         EXPECT_EQ(text, "Velmora Parent is already running.\n");
         EXPECT_TRUE(WaitForOutput(copy, output, "A later start brings the window forward")) << QString(output);
-        if (spare > 0)
-            // Once for each time that the flood stopped it.
-            EXPECT_GE(QString(output).count("Later starts cannot reach this copy until it listens again"), 1)
-                << QString(output);
         copy.kill();
         copy.waitForFinished();
     }
