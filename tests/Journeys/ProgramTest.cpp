@@ -608,11 +608,18 @@ TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
                                                       .size());
             const rlimit limit = {open + spare, 1024};
             ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
-            connect(4 * spare);
-            EXPECT_TRUE(WaitForOutput(copy, output, "Later starts cannot reach this copy until it listens again"))
-                << QString(output);
+            // Until an accept has failed and the server has stopped, so that nobody can connect any more.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const std::size_t before = flood.size();
+                    connect(1);
+                    return flood.size() == before;
+                },
+                30'000));
             const rlimit usual = {1024, 1024};
             ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &usual, nullptr), 0);
+            EXPECT_TRUE(WaitForOutput(copy, output, "Later starts cannot reach this copy until it listens again"))
+                << QString(output);
         }
         connect(1100);
         const auto [status, text] = RunToEnd({"--environment", environment});
