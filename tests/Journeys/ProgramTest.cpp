@@ -100,6 +100,18 @@ protected:
         return {process.exitCode(), process.readAll()};
     }
 
+    /// Starts the app again with a push message, lets it end as `RunToEnd` does, and checks that it ended with 0 once
+    /// `copy` had taken the message. What the later start wrote.
+    QString ExpectHandOver(QProcess& copy, QByteArray& output, const QString& environment, const Changes& changes = {})
+    {
+        const auto [status, text]
+            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"}, changes);
+        EXPECT_EQ(status, 0) << text;
+        EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
+            << QString(output);
+        return text;
+    }
+
     /// Starts an X server that lets in only those who hold a cookie that nobody has, and gives its display.
     QString StartRefusingXServer(QProcess& server)
     {
@@ -437,12 +449,7 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyWhateverItsRuntimeFolder)
         QProcess copy;
         QByteArray output;
         EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment}, running)) << QString(output);
-        const auto [status, text]
-            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"}, later);
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(text, "Velmora Parent is already running.\n");
-        EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
-            << QString(output);
+        EXPECT_EQ(ExpectHandOver(copy, output, environment, later), "Velmora Parent is already running.\n");
         EXPECT_FALSE(output.contains("cannot reach")) << QString(output);
         copy.kill();
         copy.waitForFinished();
@@ -696,12 +703,7 @@ TEST_F(ProgramTest, AStartFindsTheCopyWhoseDataFolderWasMovedOrDeleted)
         QByteArray output;
         ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
         ASSERT_TRUE(leave());
-        const auto [status, text]
-            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(text, "Velmora Parent is already running.\n");
-        EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
-            << QString(output);
+        EXPECT_EQ(ExpectHandOver(copy, output, environment), "Velmora Parent is already running.\n");
         EXPECT_EQ(copy.state(), QProcess::Running);
         copy.kill();
         copy.waitForFinished();
@@ -915,14 +917,10 @@ TEST_F(ProgramTest, SocketsOfAnotherUserAtTheCopysNamesKeepNoLaterStartFromIt)
     QByteArray output;
     ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
     ASSERT_TRUE(ListenAsAnotherUser(after, {prefix + QByteArray(32, 'f')}));
-    const auto [status, text]
-        = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
-    EXPECT_EQ(status, 0) << text;
+    const QString text = ExpectHandOver(copy, output, environment);
     EXPECT_TRUE(text.endsWith("Velmora Parent is already running.\n")) << text;
     // It tells of the other user's sockets that it tried, in one line at most.
     EXPECT_LE(text.count("another user"), 1) << text;
-    EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
-        << QString(output);
     EXPECT_TRUE(output.contains("A later start brings the window forward")) << QString(output);
     EXPECT_FALSE(output.contains("cannot reach")) << QString(output);
     copy.kill();
@@ -1013,12 +1011,8 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyThroughAnyPathToItsFolderAnd
         QByteArray output;
         EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment}, *copyThere ? there : Changes()))
             << QString(output);
-        const auto [status, text]
-            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"}, there);
-        EXPECT_EQ(status, 0) << text;
+        const QString text = ExpectHandOver(copy, output, environment, there);
         EXPECT_TRUE(text.endsWith("Velmora Parent is already running.\n")) << text;
-        EXPECT_TRUE(WaitForOutput(copy, output, R"(Message data: {"data":{"linkScreen":"moments_screen"})"))
-            << QString(output);
         EXPECT_FALSE(output.contains("cannot reach")) << QString(output);
         copy.kill();
         copy.waitForFinished();
