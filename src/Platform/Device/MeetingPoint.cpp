@@ -118,11 +118,15 @@ bool MeetingPoint::Listen(QLocalServer& server) const
     std::array<quint32, RandomDigits / 8> random = {};
     QRandomGenerator::system()->fillRange(random.data(), random.size());
     const QByteArray part = QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random).toHex();
-    Marks marks = MarksNow();
-    if (marks.folder.isEmpty())
-        marks.folder.fill('0', MarkDigits);
+    // The folder that the copy took at the start stays the one that it serves, also when it listens again after that
+    // folder was moved away.
+    if (!m_served) {
+        m_served = MarksNow();
+        if (m_served->folder.isEmpty())
+            m_served->folder.fill('0', MarkDigits);
+    }
     server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    return server.listen(QString::fromLatin1(Prefix() + marks.path + '-' + marks.folder + '-' + part));
+    return server.listen(QString::fromLatin1(Prefix() + m_served->path + '-' + m_served->folder + '-' + part));
 }
 
 bool MeetingPoint::Connect(QLocalSocket& socket, int waitMs) const

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QLocalServer;
 class QLocalSocket;
 
@@ -41,6 +43,7 @@ private:
     Marks MarksNow() const;
 
     QString m_folder;
+    mutable std::optional<Marks> m_served;
     mutable bool m_toldOfAnotherUser = false;
 };
 

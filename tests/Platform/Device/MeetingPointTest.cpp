@@ -19,7 +19,8 @@ TEST_F(DeviceMeetingPoint, ALaterStartFindsTheCopyByItsFolderOrByThePathThatItHe
     const QString other = HomePath() + "/other";
     ASSERT_TRUE(QDir().mkdir(folder) && QDir().mkdir(other));
     QLocalServer server;
-    ASSERT_TRUE(Device::MeetingPoint(folder).Listen(server));
+    const Device::MeetingPoint copy(folder);
+    ASSERT_TRUE(copy.Listen(server));
     const auto reaches = [](const QString& path) {
         QLocalSocket socket;
         return Device::MeetingPoint(path).Connect(socket, 5'000) && socket.state() == QLocalSocket::ConnectedState;
@@ -36,6 +37,10 @@ TEST_F(DeviceMeetingPoint, ALaterStartFindsTheCopyByItsFolderOrByThePathThatItHe
     EXPECT_TRUE(reaches(folder));
     EXPECT_TRUE(reaches(moved));
     EXPECT_FALSE(reaches(other));
+    // So does one after the copy listened again, as it does when the system closed its server.
+    server.close();
+    ASSERT_TRUE(copy.Listen(server));
+    EXPECT_TRUE(reaches(moved));
 
     // Many disks give the inode of a deleted folder to the next one made, which is another folder all the same.
     const QString fresh = HomePath() + "/fresh";
