@@ -27,6 +27,10 @@ if(VELMORA_WERROR)
 endif()
 
 if(VELMORA_SANITIZE)
+    # A process of this build that has no file descriptor to spare cannot be trusted: the runtime makes a pipe to see
+    # whether a vtable can be read, and when that fails it reports a sound object as one with an invalid vptr, and
+    # aborts. So a run that cuts a copy's open-file limit to what it has open ends on such a report sooner or later,
+    # whatever the code does.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
