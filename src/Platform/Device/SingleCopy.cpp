@@ -162,6 +162,12 @@ constexpr auto LookTime = 1000ms;
 // How long a round of a later start's wait looks for the copy, before it tries the lock again.
 constexpr auto RoundTime = 1000ms;
 
+/// Why a request over the limit is refused, in the copy's log and in the start's line alike.
+QString TooLongReason()
+{
+    return Format("it is longer than {0} bytes", MaxRequestBytes);
+}
+
 /// One later start's connection, as the copy serves it.
 class Visit : public QObject {
 public:
@@ -204,7 +210,7 @@ private:
         const qsizetype end = m_received.indexOf('\n');
         if (m_step == Reading) {
             if (end > MaxRequestBytes || (end < 0 && m_received.size() > MaxRequestBytes))
-                return Refuse(TooLong, Format("it is longer than {0} bytes", MaxRequestBytes));
+                return Refuse(TooLong, TooLongReason());
             if (end < 0)
                 return;
             m_request = m_received.left(end);
@@ -354,17 +360,12 @@ Outcome HandTo(QLocalSocket& socket, const QByteArray& request, const QDeadlineT
         refusal = answer->mid(qsizetype(std::size(Refused)) - 1);
         return Outcome::Refused;
     }
-    if (!answer->isEmpty() && *answer != Ready) {
+    if (*answer != Ready) {
         refusal = NotUnderstood;
         return Outcome::Refused;
     }
     // From here on this start reports success once the copy has carried the request out.
     socket.write("\n");
-    if (answer->isEmpty()) {
-        // A copy of an older version, which answers with an empty line, carries the request out once it is confirmed
-        // and says nothing more.
-        return socket.flush() && socket.bytesToWrite() == 0 ? Outcome::CarriedOut : Outcome::Lost;
-    }
     // A copy acts at once on a confirmation, so one that came just before the wait ends still gets a moment.
     const QDeadlineTimer confirmed(std::max<qint64>(deadline.remainingTime(), ConfirmedTime.count()));
     if (ReadLine(socket, confirmed, lost) == Done)
@@ -444,8 +445,7 @@ bool SingleCopy::HandedOver(const QByteArray& request, std::chrono::milliseconds
             if (outcome == Outcome::Refused)
                 throw std::runtime_error(
                     Format("{0} is already running, but it refuses this start's request: {1}.", name,
-                           refusal == TooLong ? Format("it is longer than {0} bytes", MaxRequestBytes)
-                                              : QString("it does not understand it"))
+                           refusal == TooLong ? TooLongReason() : QString("it does not understand it"))
                         .toStdString());
             if (outcome == Outcome::Unanswered)
                 break;
