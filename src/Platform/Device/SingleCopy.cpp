@@ -2,20 +2,16 @@
 
 #include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Data/Json.h"
 #include "Platform/Device/Files.h"
-#include "Platform/Device/MeetingPoint.h"
+#include "Platform/Device/HandOver.h"
+#include "Platform/Device/Reception.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <QTimer>
 
 #include <cerrno>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -29,9 +25,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A later start that sends nothing, or does not confirm, is cut off.
-constexpr auto RequestTime = 5s;
 constexpr auto RetryPause = 100ms;
+// How long a start that has confirmed its request waits for the copy to say that it carried it out, at the least.
+constexpr auto ConfirmedTime = 2000ms;
+// How long a start that holds the lock looks for a copy that still serves the folder's path.
+constexpr auto LookTime = 1000ms;
+// How long a round of a later start's wait looks for the copy, before it tries the lock again.
+constexpr auto RoundTime = 1000ms;
 // A copy that quits deletes its lock file, so a start may find the file it opened gone once it holds it.
 constexpr int LockFileTries = 5;
 
@@ -137,202 +137,6 @@ Attempt LockFile(const QString& path)
     return attempt;
 }
 
-// The hand-over, one line each way at a time. A later start sends its request; the copy answers that it is ready
-// to carry it out, or that it refuses it and why; the start confirms with an empty line while it still waits, and the
-// copy answers once it has carried the request out. A copy that closes the connection before that last answer has
-// carried out nothing, and the start waits on as if it had not found it.
-constexpr char Ready[] = "ready";
-constexpr char Refused[] = "refused ";
-constexpr char TooLong[] = "too-long";
-constexpr char NotUnderstood[] = "not-understood";
-constexpr char Done[] = "done";
-
-// A real request is a short line of JSON, and a push message is a few kilobytes at most: this leaves room for any
-// message that a command line can pass.
-constexpr qsizetype MaxRequestBytes = 96 * 1024;
-// Later starts come a few at a time; more than this at once are turned away at once, as a flood of connections is, so
-// that the copy never runs out of file descriptors on their account. Each has `RequestTime` to be served.
-constexpr int MaxServedAtOnce = 8;
-// How often a copy checks that it still listens: the system may close its socket, as when it runs out of files.
-constexpr auto ListenCheck = 1s;
-// How long a start that has confirmed its request waits for the copy to say that it carried it out, at the least.
-constexpr auto ConfirmedTime = 2000ms;
-// How long a start that holds the lock looks for a copy that still serves the folder's path.
-constexpr auto LookTime = 1000ms;
-// How long a round of a later start's wait looks for the copy, before it tries the lock again.
-constexpr auto RoundTime = 1000ms;
-
-/// Why a request over the limit is refused, in the copy's log and in the start's line alike.
-QString TooLongReason()
-{
-    return Format("it is longer than {0} bytes", MaxRequestBytes);
-}
-
-/// One later start's connection, as the copy serves it.
-class Visit : public QObject {
-public:
-    enum Step { Reading, Refusing, Confirming, CarriedOut };
-
-    Visit(QLocalSocket* socket, const SingleCopy::Handler& handler)
-        : QObject(socket)
-        , m_socket(socket)
-        , m_handler(handler)
-    {
-        connect(socket, &QLocalSocket::readyRead, this, &Visit::Read);
-        connect(socket, &QLocalSocket::disconnected, this, [this] {
-            if (m_step == Confirming)
-                Log::Info("A later start gave up before its request was taken, which is dropped");
-            m_socket->deleteLater();
-        });
-        QTimer::singleShot(RequestTime, this, [this] { m_socket->abort(); });
-    }
-
-    /// As the copy quits: drops the request unless it was carried out.
-    void Drop()
-    {
-        if (m_step == CarriedOut)
-            return;
-        if (m_step == Confirming)
-            Log::Info("A later start's request is dropped as this copy quits, and the start waits to run in its place");
-        m_step = CarriedOut;
-        m_socket->abort();
-    }
-
-private:
-    void Read()
-    {
-        m_received += m_socket->readAll();
-        if (m_step == Refusing) {
-            // What is left of a request that was refused is read and forgotten until the start has read why.
-            m_received.clear();
-            return;
-        }
-        const qsizetype end = m_received.indexOf('\n');
-        if (m_step == Reading) {
-            if (end > MaxRequestBytes || (end < 0 && m_received.size() > MaxRequestBytes))
-                return Refuse(TooLong, TooLongReason());
-            if (end < 0)
-                return;
-            m_request = m_received.left(end);
-            m_received.remove(0, end + 1);
-            if (!TryParseJson(m_request).value_or(Value()).IsMap())
-                return Refuse(NotUnderstood, "it is not a JSON object");
-            m_step = Confirming;
-            m_socket->write(Ready + QByteArray("\n"));
-        }
-        if (m_step != Confirming || m_received.isEmpty())
-            return;
-        if (!m_received.startsWith('\n')) {
-            Log::Warning("A later start sent something else than its confirmation; its request is dropped");
-            m_step = CarriedOut;
-            m_socket->abort();
-            return;
-        }
-        m_step = CarriedOut;
-        m_handler(m_request);
-        m_socket->write(Done + QByteArray("\n"));
-        m_socket->disconnectFromServer();
-    }
-
-    void Refuse(const char* code, const QString& reason)
-    {
-        Log::Warning(Format("Refused a later start's request: {0}", reason));
-        m_step = Refusing;
-        m_received.clear();
-        m_socket->write(Refused + QByteArray(code) + '\n');
-    }
-
-    QLocalSocket* m_socket;
-    const SingleCopy::Handler& m_handler;
-    Step m_step = Reading;
-    QByteArray m_received;
-    QByteArray m_request;
-};
-
-/// Where a copy that holds the lock takes later starts.
-class Reception : public QObject {
-public:
-    Reception(const MeetingPoint& meetingPoint, SingleCopy::Handler handler, QObject* context)
-        : QObject(context)
-        , m_meetingPoint(meetingPoint)
-        , m_handler(std::move(handler))
-    {
-        connect(&m_server, &QLocalServer::newConnection, this, &Reception::Take);
-        // The quit saves for a while yet before the lock goes: a start meanwhile waits for it and then runs.
-        if (const QCoreApplication* application = QCoreApplication::instance())
-            connect(application, &QCoreApplication::aboutToQuit, this, &Reception::Close);
-        m_check.setTimerType(Qt::VeryCoarseTimer);
-        connect(&m_check, &QTimer::timeout, this, &Reception::ListenAgain);
-    }
-
-    bool Open()
-    {
-        if (!m_meetingPoint.Listen(m_server))
-            return false;
-        m_check.start(ListenCheck);
-        return true;
-    }
-
-    QString Error() const { return m_server.errorString(); }
-
-private:
-    void Take()
-    {
-        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            if (!MeetingPoint::IsThisUser(socket->socketDescriptor())) {
-                Log::Warning("Refused a later start of another user");
-                TurnAway(socket);
-            } else if (m_visits.size() >= MaxServedAtOnce) {
-                if (!std::exchange(m_crowded, true))
-                    Log::Warning(Format("Turned away later starts beyond {0} at once", MaxServedAtOnce));
-                TurnAway(socket);
-            } else {
-                Visit* visit = m_visits.emplace_back(new Visit(socket, m_handler));
-                connect(visit, &QObject::destroyed, this, [this, visit] {
-                    m_visits.removeOne(visit);
-                    if (m_visits.isEmpty())
-                        m_crowded = false;
-                });
-            }
-        }
-    }
-
-    static void TurnAway(QLocalSocket* socket)
-    {
-        socket->abort();
-        socket->deleteLater();
-    }
-
-    /// A server whose socket the system closed, as when an accept fails for want of files, takes nothing more.
-    void ListenAgain()
-    {
-        if (m_server.socketDescriptor() >= 0)
-            return;
-        if (!std::exchange(m_stopped, true))
-            Log::Warning(Format("Later starts cannot reach this copy until it listens again: {0}", Error()));
-        m_server.close();
-        if (m_meetingPoint.Listen(m_server))
-            m_stopped = false;
-    }
-
-    void Close()
-    {
-        m_check.stop();
-        m_server.close();
-        for (Visit* visit : QList(m_visits))
-            visit->Drop();
-    }
-
-    const MeetingPoint& m_meetingPoint;
-    SingleCopy::Handler m_handler;
-    // The server goes first, and with it the visits that it holds.
-    QList<Visit*> m_visits;
-    bool m_crowded = false;
-    bool m_stopped = false;
-    QLocalServer m_server;
-    QTimer m_check;
-};
-
 /// What became of a request that a later start handed to a copy.
 enum class Outcome { CarriedOut, Refused, Lost, Unanswered };
 
@@ -356,19 +160,19 @@ Outcome HandTo(QLocalSocket& socket, const QByteArray& request, const QDeadlineT
     const std::optional<QByteArray> answer = ReadLine(socket, deadline, lost);
     if (!answer)
         return lost ? Outcome::Lost : Outcome::Unanswered;
-    if (answer->startsWith(Refused)) {
-        refusal = answer->mid(qsizetype(std::size(Refused)) - 1);
+    if (answer->startsWith(HandOver::Refused)) {
+        refusal = answer->mid(qsizetype(std::size(HandOver::Refused)) - 1);
         return Outcome::Refused;
     }
-    if (*answer != Ready) {
-        refusal = NotUnderstood;
+    if (*answer != HandOver::Ready) {
+        refusal = HandOver::NotUnderstood;
         return Outcome::Refused;
     }
     // From here on this start reports success once the copy has carried the request out.
     socket.write("\n");
     // A copy acts at once on a confirmation, so one that came just before the wait ends still gets a moment.
     const QDeadlineTimer confirmed(std::max<qint64>(deadline.remainingTime(), ConfirmedTime.count()));
-    if (ReadLine(socket, confirmed, lost) == Done)
+    if (ReadLine(socket, confirmed, lost) == HandOver::Done)
         return Outcome::CarriedOut;
     return lost ? Outcome::Lost : Outcome::Unanswered;
 }
@@ -443,10 +247,11 @@ bool SingleCopy::HandedOver(const QByteArray& request, std::chrono::milliseconds
             if (outcome == Outcome::CarriedOut)
                 return true;
             if (outcome == Outcome::Refused)
-                throw std::runtime_error(
-                    Format("{0} is already running, but it refuses this start's request: {1}.", name,
-                           refusal == TooLong ? TooLongReason() : QString("it does not understand it"))
-                        .toStdString());
+                throw std::runtime_error(Format("{0} is already running, but it refuses this start's request: {1}.",
+                                                name,
+                                                refusal == HandOver::TooLong ? HandOver::TooLongReason()
+                                                                             : QString("it does not understand it"))
+                                             .toStdString());
             if (outcome == Outcome::Unanswered)
                 break;
             // The copy quit, ended or was too busy before it carried the request out: this start waits on.

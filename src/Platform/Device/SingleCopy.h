@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Platform/Device/MeetingPoint.h"
+#include "Platform/Device/Reception.h"
 
 #include <QString>
 
 #include <chrono>
-#include <functional>
-
-class QObject;
 
 namespace Velmora::Device {
 
@@ -15,7 +13,7 @@ namespace Velmora::Device {
 /// hands its request to the copy that runs and leaves every file alone.
 class SingleCopy {
 public:
-    using Handler = std::function<void(const QByteArray& request)>;
+    using Handler = Reception::Handler;
 
     explicit SingleCopy(const QString& dataFolder);
     /// Lets the folder go. The system does so too, however the process ends.
