@@ -993,5 +993,97 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyThroughAnyPathToItsFolderAnd
     }
 }
 
+/// Starts a process of another user that, for `seconds`, connects to what listens at `name` in the abstract namespace
+/// over and over, and on each connection hands a push message over as a later start does. It writes a '.' for each
+/// connection that it made and a '!' for each request that the listener said that it carried out, and then ends.
+void HandOverAsAnotherUser(QProcess& process, const QByteArray& name, int seconds)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), name.size());
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    // Between the fork and the start of the program only calls of the system may run.
+    process.setChildProcessModifier([address, size, seconds] {
+        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0
+            || setresuid(Nobody, Nobody, Nobody) != 0)
+            _exit(1);
+        constexpr char request[] = R"({"message": {"linkScreen": "moments_screen"}})"
+                                   "\n";
+        const auto answered = [](int connection, const char* expected, size_t length) {
+            char answer[64];
+            return recv(connection, answer, sizeof answer, 0) == ssize_t(length)
+                   && std::memcmp(answer, expected, length) == 0;
+        };
+        timespec now = {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const time_t end = now.tv_sec + seconds;
+        while (clock_gettime(CLOCK_MONOTONIC, &now) == 0 && now.tv_sec < end) {
+            const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const timeval wait = {5, 0};
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            if (connect(connection, reinterpret_cast<const sockaddr*>(&address), size) == 0) {
+                (void)write(STDOUT_FILENO, ".", 1);
+                if (send(connection, request, sizeof request - 1, MSG_NOSIGNAL) > 0
+                    && answered(connection, "ready\n", 6) && send(connection, "\n", 1, MSG_NOSIGNAL) > 0
+                    && answered(connection, "done\n", 5))
+                    (void)write(STDOUT_FILENO, "!", 1);
+            }
+            close(connection);
+        }
+    });
+    process.start("true");
+}
+
+TEST_F(ProgramTest, AFloodOfAnotherUsersRequestsIsRefusedInALineOrTwoAndCarriesNothingOut)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root may start a process of another user";
+    const QString environment = WriteEnvironment();
+    QProcess copy;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
+    ASSERT_TRUE(WaitForOutput(copy, output, "[[IsClientCurrent]]")) << QString(output);
+    // Anyone may list where the copy listens; this asks the socket that reached it.
+    QByteArray name;
+    {
+        QLocalSocket socket;
+        ASSERT_TRUE(Device::MeetingPoint(Device::PersistentDataPath()).Connect(socket, 5'000));
+        sockaddr_un address = {};
+        socklen_t size = sizeof address;
+        ASSERT_EQ(
+            getpeername(static_cast<int>(socket.socketDescriptor()), reinterpret_cast<sockaddr*>(&address), &size), 0);
+        name = QByteArray(address.sun_path + 1, qsizetype(size - offsetof(sockaddr_un, sun_path) - 1));
+    }
+
+    output += copy.readAll();
+    const qsizetype linesBefore = output.count('\n');
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    HandOverAsAnotherUser(other, name, 3);
+    QByteArray connections;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            connections += other.readAll();
+            return other.state() == QProcess::NotRunning;
+        },
+        60'000));
+    connections += other.readAll();
+    EXPECT_EQ(other.exitCode(), 0);
+    EXPECT_GE(connections.count('.'), 100);
+    EXPECT_EQ(connections.count('!'), 0);
+    // Whatever the copy would still write of them has come by the time that it serves this start.
+    const QString text = ExpectHandOver(copy, output, environment);
+    EXPECT_EQ(text, "Velmora Parent is already running.\n");
+    const QString log = output;
+    EXPECT_EQ(log.count("A later start brings the window forward"), 1) << log.right(2000);
+    EXPECT_EQ(log.count("moments_screen"), 1) << log.right(2000);
+    const qsizetype linesOfTheOther
+        = log.left(log.indexOf("A later start brings the window forward")).count('\n') - linesBefore;
+    EXPECT_EQ(log.count("Refused a later start of another user"), 1) << log.right(2000);
+    EXPECT_LE(linesOfTheOther, 2) << log.right(2000);
+    copy.kill();
+    copy.waitForFinished();
+}
+
 } // namespace
 } // namespace Velmora::Testing

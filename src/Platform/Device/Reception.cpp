@@ -23,6 +23,10 @@ constexpr auto RequestTime = 5s;
 constexpr int MaxServedAtOnce = 8;
 // How often a copy checks that it still listens: the system may close its socket, as when it runs out of files.
 constexpr auto ListenCheck = 1s;
+// Any user may connect, and a program of another user may do so over and over, thousands of times a second, each
+// refused at once. The log tells of the first of such a run, and of none after it until none has come for this long:
+// a run that goes on for hours costs a line, and one that comes back later is told of again, a line a minute at most.
+constexpr auto AnotherUserQuiet = 1min;
 
 } // namespace
 
@@ -137,7 +141,12 @@ void Reception::Take()
 {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         if (!MeetingPoint::IsThisUser(socket->socketDescriptor())) {
-            Log::Warning("Refused a later start of another user");
+            if (m_anotherUser.hasExpired())
+                Log::Warning(Format(
+                    "Refused a later start of another user; any more that follow less than {0} s apart are refused "
+                    "without a line",
+                    std::chrono::seconds(AnotherUserQuiet).count()));
+            m_anotherUser.setRemainingTime(AnotherUserQuiet);
             TurnAway(socket);
         } else if (m_visits.size() >= MaxServedAtOnce) {
             if (!std::exchange(m_crowded, true))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QLocalServer>
 #include <QObject>
@@ -42,6 +43,8 @@ private:
     // The server goes first, and with it the visits that it holds.
     QList<Visit*> m_visits;
     bool m_crowded = false;
+    // Runs out once no start of another user has come for a while, which ends a run of them; it has run out at first.
+    QDeadlineTimer m_anotherUser;
     bool m_stopped = false;
     QLocalServer m_server;
     QTimer m_check;
