@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -79,6 +80,16 @@ void TakeLaterStart(App::Application& app, const QByteArray& request)
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
 }
 
+/// The application object. Throws `std::runtime_error` with a line for the user when no window can be opened. The
+/// check's connection to the display is let go only once Qt has its own, and `argc` must outlive the object.
+std::unique_ptr<const QGuiApplication> MakeApplication(int& argc, char* argv[])
+{
+    const Device::WindowSystem windowSystem(argc, argv);
+    if (const std::optional<QString>& problem = windowSystem.WhyNoWindow())
+        throw std::runtime_error(problem->toStdString());
+    return std::make_unique<const QGuiApplication>(argc, argv);
+}
+
 int Run(int argc, char* argv[])
 {
     Device::IgnoreFileSizeSignal();
@@ -99,10 +110,7 @@ int Run(int argc, char* argv[])
     // From here on a logout, Ctrl+C or a closed terminal quits as the user does, so that all is saved and the folder
     // let go. A later start that only hands over keeps the usual end: it holds nothing.
     Device::QuitSignals quitSignals;
-    if (const std::optional<QString> problem = Device::WhyNoWindow(argc, argv))
-        throw std::runtime_error(problem->toStdString());
-
-    const QGuiApplication process(argc, argv);
+    const std::unique_ptr<const QGuiApplication> process = MakeApplication(argc, argv);
     Device::DesktopHost desktop;
     Device::Host::Install(&desktop);
     if (quitSignals.Arrived()) {

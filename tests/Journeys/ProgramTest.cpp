@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <array>
@@ -30,6 +31,8 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -122,7 +125,13 @@ protected:
         // One entry of an authority file, for any address and display.
         Files::Write(cookies,
                      "\xFF\xFF" + field("") + field("") + field("MIT-MAGIC-COOKIE-1") + field(QByteArray(16, 'x')));
-        server.start("Xvfb", {"-displayfd", "1", "-auth", cookies, "-nolisten", "tcp"});
+        return StartXServer(server, {"-auth", cookies});
+    }
+
+    /// Starts an X server with `options` as well as its usual ones, and gives its display.
+    static QString StartXServer(QProcess& server, const QStringList& options)
+    {
+        server.start("Xvfb", QStringList{"-displayfd", "1", "-nolisten", "tcp"} + options);
         if (!server.waitForStarted() || !QTest::qWaitFor([&] { return server.canReadLine(); }, 30'000))
             return {};
         return ':' + QString(server.readLine()).trimmed();
@@ -244,6 +253,94 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
         const QString output = process.readAll();
         EXPECT_EQ(process.exitCode(), status);
         EXPECT_TRUE(output.contains(text) && output.count('\n') == 1) << output;
+    }
+}
+
+/// An X server's stand-in that resets as one does, but every time: once its last client has left, it closes the next
+/// connection unanswered, however soon or late that comes. It passes every other connection on to the X server at
+/// `socket`, which never resets.
+class ResettingXServer {
+public:
+    explicit ResettingXServer(const QString& socket)
+    {
+        // Where libxcb looks first for a display's server.
+        m_listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        for (m_number = 100; m_number < 200 && !m_listener.listen(Format("/tmp/.X11-unix/X{0}", m_number)); ++m_number)
+            ;
+        QObject::connect(&m_listener, &QLocalServer::newConnection, [this, socket] {
+            while (QLocalSocket* client = m_listener.nextPendingConnection())
+                Pass(client, socket);
+        });
+    }
+
+    /// Empty when it found no free display.
+    QString Display() const { return m_listener.isListening() ? ':' + QString::number(m_number) : QString(); }
+
+private:
+    void Pass(QLocalSocket* client, const QString& socket)
+    {
+        QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        if (std::exchange(m_isResetting, false)) {
+            client->disconnectFromServer();
+            return;
+        }
+        auto* server = new QLocalSocket(client);
+        server->connectToServer(socket);
+        server->waitForConnected();
+        ++m_clients;
+        QObject::connect(client, &QLocalSocket::readyRead, server, [=] { server->write(client->readAll()); });
+        QObject::connect(server, &QLocalSocket::readyRead, client, [=] { client->write(server->readAll()); });
+        QObject::connect(server, &QLocalSocket::disconnected, client, &QLocalSocket::disconnectFromServer);
+        QObject::connect(client, &QLocalSocket::disconnected, server, [this, server] {
+            server->disconnectFromServer();
+            m_isResetting = --m_clients == 0;
+        });
+    }
+
+    QLocalServer m_listener;
+    int m_number = 0;
+    int m_clients = 0;
+    bool m_isResetting = false;
+};
+
+TEST_F(ProgramTest, StartsInARowAsTheOnlyClientOfAnXServerThatResets)
+{
+    // A loaded machine stretches the moments in which a server resets and a start connects.
+    std::vector<QProcess> load(QThread::idealThreadCount());
+    for (QProcess& process : load)
+        process.start("sh", {"-c", "while :; do :; done"});
+    QProcess resettingServer;
+    QProcess steadyServer;
+    const auto stop = qScopeGuard([&] {
+        for (QProcess& process : load)
+            process.kill();
+        for (QProcess* server : {&resettingServer, &steadyServer})
+            server->kill();
+        for (QProcess& process : load)
+            process.waitForFinished();
+        for (QProcess* server : {&resettingServer, &steadyServer})
+            server->waitForFinished();
+    });
+    // Xvfb resets as every server that xinit starts does, unless told not to.
+    const QString resettingDisplay = StartXServer(resettingServer, {});
+    const QString steadyDisplay = StartXServer(steadyServer, {"-noreset"});
+    ASSERT_FALSE(resettingDisplay.isEmpty() || steadyDisplay.isEmpty());
+    const ResettingXServer standIn("/tmp/.X11-unix/X" + steadyDisplay.mid(1));
+    ASSERT_FALSE(standIn.Display().isEmpty());
+
+    const QString environment = WriteEnvironment();
+    // The stand-in resets every time, so it catches each time a start whose Qt connects once the check's connection is
+    // gone, and one whose check comes just after the start before it has ended; the real server only now and then.
+    for (const auto& [display, starts] : {std::pair(standIn.Display(), 3), std::pair(resettingDisplay, 20)}) {
+        for (int start = 1; start <= starts; ++start) {
+            QProcess process;
+            QByteArray output;
+            EXPECT_TRUE(StartRunning(process, output, {"--environment", environment},
+                                     {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}}))
+                << display << ", start " << start << ": " << QString(output);
+            process.kill();
+            process.waitForFinished();
+        }
     }
 }
 

@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 
 namespace Velmora::Device {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The value of Qt's option `-name value` (or `--name value`), else `fallback`.
 QString Option(int argc, char* argv[], const QString& name, const QString& fallback)
@@ -45,25 +48,33 @@ QStringList Platforms(int argc, char* argv[])
     return platforms;
 }
 
-/// Empty when an X server takes Qt's X11 plugin at `display`, the sign-in to it included.
-QString WhyNoX11(const QString& display)
+/// A connection to the X server at `display` as Qt's X11 plugin makes it, the sign-in included. Null when the server
+/// did not take it.
+xcb_connection_t* ConnectX11(const QString& display)
 {
     const QByteArray name = display.toLocal8Bit();
-    // libxcb prints a server's refusal itself; the start says it in its own one line.
-    std::fflush(stderr);
-    const int standardError = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : name.constData(), nullptr);
-    dup2(standardError, STDERR_FILENO);
-    close(standardError);
-    close(nowhere);
-    const bool isOpen = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (isOpen)
-        return {};
-    return display.isEmpty() ? QString("DISPLAY is not set")
-                             : Format(R"(the X server at "{0}" did not take the connection)", display);
+    // A server whose last client has just left resets, and closes the connections that it took meanwhile without a
+    // word; it takes those that come after. So a connection that was closed unanswered is made again at once, three
+    // times at most and within a second: a server that refuses says why, nobody at the display is found at once, and
+    // a connection that is slow to fail is not made again.
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    for (int attempt = 1;; ++attempt) {
+        // libxcb prints a server's refusal itself; the start says it in its own one line.
+        std::fflush(stderr);
+        const int standardError = dup(STDERR_FILENO);
+        const int refusal = memfd_create("refusal", MFD_CLOEXEC);
+        dup2(refusal, STDERR_FILENO);
+        xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : name.constData(), nullptr);
+        dup2(standardError, STDERR_FILENO);
+        close(standardError);
+        const bool isRefused = lseek(refusal, 0, SEEK_END) > 0;
+        close(refusal);
+        if (xcb_connection_has_error(connection) == 0)
+            return connection;
+        xcb_disconnect(connection);
+        if (isRefused || attempt == 3 || std::chrono::steady_clock::now() > deadline)
+            return nullptr;
+    }
 }
 
 /// Empty when a Wayland compositor listens where Qt's Wayland plugin looks for one.
@@ -90,24 +101,35 @@ QString WhyNoWayland()
 
 } // namespace
 
-std::optional<QString> WhyNoWindow(int argc, char* argv[])
+WindowSystem::WindowSystem(int argc, char* argv[])
 {
     QStringList reasons;
     for (const QString& platform : Platforms(argc, argv)) {
         QString reason;
-        if (platform == "xcb")
-            reason = WhyNoX11(Option(argc, argv, "display", qEnvironmentVariable("DISPLAY")));
-        else if (platform.startsWith("wayland"))
+        if (platform == "xcb") {
+            const QString display = Option(argc, argv, "display", qEnvironmentVariable("DISPLAY"));
+            m_x11 = ConnectX11(display);
+            if (!m_x11) {
+                reason = display.isEmpty() ? QString("DISPLAY is not set")
+                                           : Format(R"(the X server at "{0}" did not take the connection)", display);
+            }
+        } else if (platform.startsWith("wayland")) {
             reason = WhyNoWayland();
-        else
-            return std::nullopt;
+        } else {
+            return;
+        }
         if (reason.isEmpty())
-            return std::nullopt;
+            return;
         reasons << reason;
     }
-    if (reasons.isEmpty())
-        return std::nullopt;
-    return "No display could be opened: " + reasons.join(", and ");
+    if (!reasons.isEmpty())
+        m_whyNoWindow = "No display could be opened: " + reasons.join(", and ");
+}
+
+WindowSystem::~WindowSystem()
+{
+    if (m_x11)
+        xcb_disconnect(m_x11);
 }
 
 } // namespace Velmora::Device
