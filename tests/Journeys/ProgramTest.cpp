@@ -914,22 +914,33 @@ TEST_F(ProgramTest, AWritePastTheFileSizeLimitFailsAsOnAFullDiskAndTheAppGoesOn)
 
 constexpr uid_t Nobody = 65534;
 
+/// The address of `name` in the abstract namespace, and its size.
+std::pair<sockaddr_un, socklen_t> AbstractAddress(const QByteArray& name)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), name.size());
+    return {address, static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())};
+}
+
+/// Makes this process one of another user, or ends it. It only calls the system, as a process between its fork and
+/// the start of its program may.
+void BecomeAnotherUser()
+{
+    if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0 || setresuid(Nobody, Nobody, Nobody) != 0)
+        _exit(1);
+}
+
 /// Starts a process of another user that listens at each of `names` in the abstract namespace, and takes no
 /// connection, until it is killed. False when it does not listen at them all.
 bool ListenAsAnotherUser(QProcess& process, const QByteArrayList& names)
 {
     std::vector<std::pair<sockaddr_un, socklen_t>> addresses;
-    for (const QByteArray& name : names) {
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, name.constData(), name.size());
-        addresses.emplace_back(address, static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size()));
-    }
+    for (const QByteArray& name : names)
+        addresses.push_back(AbstractAddress(name));
     // Between the fork and the start of the program only calls of the system may run.
     process.setChildProcessModifier([addresses] {
-        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0
-            || setresuid(Nobody, Nobody, Nobody) != 0)
-            _exit(1);
+        BecomeAnotherUser();
         for (const auto& [address, size] : addresses) {
             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
             if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), size) != 0
@@ -1095,15 +1106,10 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyThroughAnyPathToItsFolderAnd
 /// connection that it made and a '!' for each request that the listener said that it carried out, and then ends.
 void HandOverAsAnotherUser(QProcess& process, const QByteArray& name, int seconds)
 {
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.constData(), name.size());
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    const auto [address, size] = AbstractAddress(name);
     // Between the fork and the start of the program only calls of the system may run.
     process.setChildProcessModifier([address, size, seconds] {
-        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0
-            || setresuid(Nobody, Nobody, Nobody) != 0)
-            _exit(1);
+        BecomeAnotherUser();
         constexpr char request[] = R"({"message": {"linkScreen": "moments_screen"}})"
                                    "\n";
         const auto answered = [](int connection, const char* expected, size_t length) {
