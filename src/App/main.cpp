@@ -5,6 +5,7 @@
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/QuitSignals.h"
 #include "Platform/Device/SingleCopy.h"
+#include "Platform/Device/StandardStreams.h"
 #include "Platform/Device/System.h"
 #include "Platform/Device/WindowSystem.h"
 #include "Platform/Environment/Environment.h"
@@ -134,6 +135,8 @@ int Run(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     try {
+        // Before anything opens a file, which would otherwise become a stream that the start was given closed.
+        Device::OpenClosedStandardStreams();
         return Run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "velmora-parent: " << error.what() << '\n';

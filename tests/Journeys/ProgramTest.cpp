@@ -10,6 +10,7 @@
 #include "Platform/Environment/Environment.h"
 #include "Platform/Firebase/Auth.h"
 #include "Support/AppTest.h"
+#include "Support/ChildProcess.h"
 #include "Support/FileSizeLimit.h"
 
 #include <QCryptographicHash>
@@ -25,10 +26,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <utility>
@@ -1186,6 +1189,59 @@ TEST_F(ProgramTest, AFloodOfAnotherUsersRequestsIsRefusedInALineOrTwoAndCarriesN
     EXPECT_LE(linesOfTheOther, 2) << log.right(2000);
     copy.kill();
     copy.waitForFinished();
+}
+
+TEST_F(ProgramTest, AStartWithClosedStreamsHasThemOnDevNullKeepsItsLockEmptyAndIsHandedOverTo)
+{
+    // Under X11, where the display check sends the error stream elsewhere for a moment.
+    ChildProcess xServer;
+    const auto stopXServer = qScopeGuard([&] {
+        xServer.kill();
+        xServer.waitForFinished();
+    });
+    const QString display = StartXServer(xServer, {"-noreset"});
+    ASSERT_FALSE(display.isEmpty()) << QString(xServer.readAllStandardError());
+    const QString environment = WriteEnvironment();
+    const QString data = Device::PersistentDataPath();
+    const Device::MeetingPoint meetingPoint(data);
+    // As shell lines that detach a program close them.
+    const std::vector<std::vector<int>> cases = {{0, 2}, {0, 1, 2}, {1, 2}, {0, 1}, {2}};
+    for (const std::vector<int>& closed : cases) {
+        SCOPED_TRACE(testing::PrintToString(closed));
+        Files::Remove(data + "/lock");
+        ChildProcess copy;
+        copy.setChildProcessModifier([closed] {
+            for (const int stream : closed)
+                close(stream);
+        });
+        Start(copy, {"--environment", environment}, {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}});
+        // What it writes cannot be read here, so it is known to run once it listens for later starts.
+        const auto listens = [&] {
+            QLocalSocket probe;
+            return meetingPoint.Connect(probe, 0);
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listens() || copy.state() == QProcess::NotRunning; }, 60'000));
+        ASSERT_EQ(copy.state(), QProcess::Running) << copy.exitCode();
+
+        // The copy logs the hand-over before it confirms it.
+        const auto [status, text]
+            = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
+        EXPECT_EQ(status, 0) << text;
+        EXPECT_EQ(text, "Velmora Parent is already running.\n");
+        // Those that it was given open are still this test's pipes.
+        for (const int stream : {0, 1, 2}) {
+            const std::string target
+                = std::filesystem::read_symlink(Format("/proc/{0}/fd/{1}", copy.processId(), stream).toStdString());
+            const bool wasClosed = std::ranges::count(closed, stream) > 0;
+            EXPECT_THAT(target, wasClosed ? testing::Matcher<std::string>("/dev/null") : testing::StartsWith("pipe:"))
+                << "stream " << stream;
+        }
+        const QByteArray lock = Files::Read(data + "/lock");
+        EXPECT_TRUE(lock.isEmpty()) << QString(lock.left(500));
+        EXPECT_EQ(copy.state(), QProcess::Running);
+        copy.kill();
+        copy.waitForFinished();
+    }
 }
 
 } // namespace

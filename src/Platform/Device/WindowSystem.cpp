@@ -1,15 +1,14 @@
 #include "Platform/Device/WindowSystem.h"
 
 #include "Platform/Core/Format.h"
+#include "Platform/Device/StandardStreams.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -60,15 +59,10 @@ xcb_connection_t* ConnectX11(const QString& display)
     const auto deadline = std::chrono::steady_clock::now() + 1s;
     for (int attempt = 1;; ++attempt) {
         // libxcb prints a server's refusal itself; the start says it in its own one line.
-        std::fflush(stderr);
-        const int standardError = dup(STDERR_FILENO);
-        const int refusal = memfd_create("refusal", MFD_CLOEXEC);
-        dup2(refusal, STDERR_FILENO);
-        xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : name.constData(), nullptr);
-        dup2(standardError, STDERR_FILENO);
-        close(standardError);
-        const bool isRefused = lseek(refusal, 0, SEEK_END) > 0;
-        close(refusal);
+        xcb_connection_t* connection = nullptr;
+        const std::optional<QByteArray> refusal = CaptureStandardError(
+            [&] { connection = xcb_connect(display.isEmpty() ? nullptr : name.constData(), nullptr); });
+        const bool isRefused = refusal && !refusal->isEmpty();
         if (xcb_connection_has_error(connection) == 0)
             return connection;
         xcb_disconnect(connection);
