@@ -22,8 +22,8 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ protected:
     using Changes = std::map<QString, std::optional<QString>>;
 
     /// `changes` set variables, or unset those that they map to nothing.
-    void Start(QProcess& process, const QStringList& arguments, const Changes& changes = {})
+    void Start(ChildProcess& process, const QStringList& arguments, const Changes& changes = {})
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         // Keeps the program away from the desktop's keychain.
@@ -73,7 +73,7 @@ protected:
 
     /// Reads what `process` writes onto the end of `output` until it holds `text`. False when it does not within a
     /// minute, or ends without.
-    static bool WaitForOutput(QProcess& process, QByteArray& output, const QString& text)
+    static bool WaitForOutput(ChildProcess& process, QByteArray& output, const QString& text)
     {
         const auto holdsText = [&] {
             output += process.readAll();
@@ -85,7 +85,7 @@ protected:
 
     /// Starts the app as `Start` does and waits until it runs. False when it ends first or does not run within a
     /// minute; `output` then holds what it wrote.
-    bool StartRunning(QProcess& process, QByteArray& output, const QStringList& arguments, const Changes& changes = {})
+    bool StartRunning(ChildProcess& process, QByteArray& output, const QStringList& arguments, const Changes& changes = {})
     {
         Start(process, arguments, changes);
         return WaitForOutput(process, output, "[GameInit] Initializing Game");
@@ -95,7 +95,7 @@ protected:
     /// what it wrote.
     std::pair<int, QString> RunToEnd(const QStringList& arguments, const Changes& changes = {})
     {
-        QProcess process;
+        ChildProcess process;
         Start(process, arguments, changes);
         // Events go on meanwhile, for a copy that this test runs.
         if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60'000)) {
@@ -108,7 +108,7 @@ protected:
 
     /// Starts the app again with a push message, lets it end as `RunToEnd` does, and checks that it ended with 0 once
     /// `copy` had taken the message. What the later start wrote.
-    QString ExpectHandOver(QProcess& copy, QByteArray& output, const QString& environment, const Changes& changes = {})
+    QString ExpectHandOver(ChildProcess& copy, QByteArray& output, const QString& environment, const Changes& changes = {})
     {
         const auto [status, text]
             = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"}, changes);
@@ -119,7 +119,7 @@ protected:
     }
 
     /// Starts an X server that lets in only those who hold a cookie that nobody has, and gives its display.
-    QString StartRefusingXServer(QProcess& server)
+    QString StartRefusingXServer(ChildProcess& server)
     {
         const auto field = [](const QByteArray& bytes) {
             return QByteArray(1, char(bytes.size() >> 8)) + char(bytes.size() & 0xFF) + bytes;
@@ -132,7 +132,7 @@ protected:
     }
 
     /// Starts an X server with `options` as well as its usual ones, and gives its display.
-    static QString StartXServer(QProcess& server, const QStringList& options)
+    static QString StartXServer(ChildProcess& server, const QStringList& options)
     {
         server.start("Xvfb", QStringList{"-displayfd", "1", "-nolisten", "tcp"} + options);
         if (!server.waitForStarted() || !QTest::qWaitFor([&] { return server.canReadLine(); }, 30'000))
@@ -218,7 +218,7 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
     // There Qt tries Wayland first, and then X11.
     Variables waylandSession = noDisplay;
     waylandSession["XDG_SESSION_TYPE"] = "wayland";
-    QProcess xServer;
+    ChildProcess xServer;
     const auto stopXServer = qScopeGuard([&] {
         xServer.kill();
         xServer.waitForFinished();
@@ -250,7 +250,7 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
          {{"DISPLAY", refusingDisplay}, {"QT_QPA_PLATFORM", "xcb"}, {"XAUTHORITY", HomePath() + "/none"}}},
     };
     for (const auto& [arguments, status, text, variables] : cases) {
-        QProcess process;
+        ChildProcess process;
         Start(process, arguments, variables);
         ASSERT_TRUE(process.waitForFinished());
         const QString output = process.readAll();
@@ -261,27 +261,74 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
 
 /// An X server's stand-in that resets as one does, but every time: once its last client has left, it closes the next
 /// connection unanswered, however soon or late that comes. It passes every other connection on to the X server at
-/// `socket`, which never resets.
+/// `socket`, which never resets. It takes its display as X servers do, from 100 up: the first number whose lock file
+/// it makes, and where it then may listen. It gives the number up when it ends.
 class ResettingXServer {
 public:
     explicit ResettingXServer(const QString& socket)
     {
         // Where libxcb looks first for a display's server.
         m_listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-        for (m_number = 100; m_number < 200 && !m_listener.listen(Format("/tmp/.X11-unix/X{0}", m_number)); ++m_number)
-            ;
+        for (int number = 100; number < 200 && m_number == 0; ++number) {
+            if (!Lock(number))
+                continue;
+            if (m_listener.listen(Format("/tmp/.X11-unix/X{0}", number)))
+                m_number = number;
+            else
+                QFile::remove(LockFile(number));
+        }
         QObject::connect(&m_listener, &QLocalServer::newConnection, [this, socket] {
             while (QLocalSocket* client = m_listener.nextPendingConnection())
                 Pass(client, socket);
         });
     }
 
+    ~ResettingXServer()
+    {
+        m_listener.close();
+        if (m_number != 0)
+            QFile::remove(LockFile(m_number));
+    }
+
+    ResettingXServer(const ResettingXServer&) = delete;
+    ResettingXServer& operator=(const ResettingXServer&) = delete;
+
     /// Empty when it found no free display.
-    QString Display() const { return m_listener.isListening() ? ':' + QString::number(m_number) : QString(); }
+    QString Display() const { return m_number != 0 ? ':' + QString::number(m_number) : QString(); }
 
 private:
+    static QString LockFile(int number) { return Format("/tmp/.X{0}-lock", number); }
+
+    /// Makes the display's lock file, which holds this process's id in ten characters and a line's end, as X servers
+    /// write it. It comes whole or not at all: it is written aside and then linked, which fails where one is. A file
+    /// whose process is gone was left by a server that was killed, and is taken over. False when another holds it.
+    static bool Lock(int number)
+    {
+        const QByteArray lock = QFile::encodeName(LockFile(number));
+        QTemporaryFile aside("/tmp/.velmora-lock-XXXXXX");
+        if (!aside.open() || aside.write(QByteArray::number(getpid()).rightJustified(10, ' ') + '\n') != 11
+            || !aside.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther) || !aside.flush())
+            return false;
+        const QByteArray made = QFile::encodeName(aside.fileName());
+        if (link(made.constData(), lock.constData()) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+        bool isNumber = false;
+        const pid_t holder = Files::Read(LockFile(number)).trimmed().toInt(&isNumber);
+        if (!isNumber || holder <= 0 || ::kill(holder, 0) == 0 || errno != ESRCH)
+            return false;
+        return unlink(lock.constData()) == 0 && link(made.constData(), lock.constData()) == 0;
+    }
+
     void Pass(QLocalSocket* client, const QString& socket)
     {
+        // A client that closed its connection before this one came has left, also when its end is still to be read
+        // here: a real server may read it first.
+        for (QLocalSocket* other : m_listener.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) {
+            if (other != client && other->state() == QLocalSocket::ConnectedState)
+                other->waitForDisconnected(0);
+        }
         QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         if (std::exchange(m_isResetting, false)) {
             client->disconnectFromServer();
@@ -308,42 +355,28 @@ private:
 
 TEST_F(ProgramTest, StartsInARowAsTheOnlyClientOfAnXServerThatResets)
 {
-    // A loaded machine stretches the moments in which a server resets and a start connects.
-    std::vector<QProcess> load(QThread::idealThreadCount());
-    for (QProcess& process : load)
-        process.start("sh", {"-c", "while :; do :; done"});
-    QProcess resettingServer;
-    QProcess steadyServer;
+    ChildProcess steadyServer;
     const auto stop = qScopeGuard([&] {
-        for (QProcess& process : load)
-            process.kill();
-        for (QProcess* server : {&resettingServer, &steadyServer})
-            server->kill();
-        for (QProcess& process : load)
-            process.waitForFinished();
-        for (QProcess* server : {&resettingServer, &steadyServer})
-            server->waitForFinished();
+        steadyServer.kill();
+        steadyServer.waitForFinished();
     });
-    // Xvfb resets as every server that xinit starts does, unless told not to.
-    const QString resettingDisplay = StartXServer(resettingServer, {});
     const QString steadyDisplay = StartXServer(steadyServer, {"-noreset"});
-    ASSERT_FALSE(resettingDisplay.isEmpty() || steadyDisplay.isEmpty());
+    ASSERT_FALSE(steadyDisplay.isEmpty());
     const ResettingXServer standIn("/tmp/.X11-unix/X" + steadyDisplay.mid(1));
     ASSERT_FALSE(standIn.Display().isEmpty());
 
     const QString environment = WriteEnvironment();
-    // The stand-in resets every time, so it catches each time a start whose Qt connects once the check's connection is
-    // gone, and one whose check comes just after the start before it has ended; the real server only now and then.
-    for (const auto& [display, starts] : {std::pair(standIn.Display(), 3), std::pair(resettingDisplay, 20)}) {
-        for (int start = 1; start <= starts; ++start) {
-            QProcess process;
-            QByteArray output;
-            EXPECT_TRUE(StartRunning(process, output, {"--environment", environment},
-                                     {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}}))
-                << display << ", start " << start << ": " << QString(output);
-            process.kill();
-            process.waitForFinished();
-        }
+    // The stand-in resets every time, so it catches each start whose Qt connects once the check's connection is gone,
+    // and each later start whose check comes just after the start before it has ended. A real server, which resets
+    // only as often as its last client happens to leave at such a moment, catches them now and then.
+    for (int start = 1; start <= 3; ++start) {
+        ChildProcess process;
+        QByteArray output;
+        EXPECT_TRUE(StartRunning(process, output, {"--environment", environment},
+                                 {{"DISPLAY", standIn.Display()}, {"QT_QPA_PLATFORM", "xcb"}}))
+            << "start " << start << ": " << QString(output);
+        process.kill();
+        process.waitForFinished();
     }
 }
 
@@ -364,7 +397,7 @@ TEST_F(ProgramTest, ALaterStartHandsItsMessageToTheRunningCopyAndTouchesNoFile)
     };
     for (const auto& [arguments, request] : starts) {
         requests.clear();
-        QProcess later;
+        ChildProcess later;
         Start(later, arguments);
         ASSERT_TRUE(QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 60'000));
         EXPECT_EQ(later.exitCode(), 0);
@@ -377,11 +410,11 @@ TEST_F(ProgramTest, ALaterStartHandsItsMessageToTheRunningCopyAndTouchesNoFile)
 TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
 {
     const QString environment = WriteEnvironment();
-    QProcess first;
+    ChildProcess first;
     QByteArray output;
     ASSERT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
 
-    QProcess later;
+    ChildProcess later;
     Start(later, {"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
     ASSERT_TRUE(later.waitForFinished(60'000));
     EXPECT_EQ(later.exitCode(), 0);
@@ -394,7 +427,7 @@ TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
     // A copy that was killed leaves its lock behind, which the next start takes over at once.
     first.kill();
     first.waitForFinished();
-    QProcess next;
+    ChildProcess next;
     output.clear();
     EXPECT_TRUE(StartRunning(next, output, {"--environment", environment})) << QString(output);
     next.kill();
@@ -404,15 +437,15 @@ TEST_F(ProgramTest, ALaterStartBringsTheRunningWindowForwardWithItsMessage)
 TEST_F(ProgramTest, OfTenStartsAtOnceExactlyOneRunsAndTheOthersHandItTheirRequest)
 {
     const QString environment = WriteEnvironment();
-    std::array<QProcess, 10> starts;
-    for (QProcess& start : starts)
+    std::array<ChildProcess, 10> starts;
+    for (ChildProcess& start : starts)
         Start(start, {"--environment", environment});
     const auto ended = [&] {
         return std::count_if(starts.begin(), starts.end(),
-                             [](const QProcess& start) { return start.state() == QProcess::NotRunning; });
+                             [](const ChildProcess& start) { return start.state() == QProcess::NotRunning; });
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended() == 9; }, 60'000));
-    for (QProcess& start : starts) {
+    for (ChildProcess& start : starts) {
         if (start.state() == QProcess::NotRunning) {
             EXPECT_EQ(start.exitCode(), 0);
             EXPECT_EQ(QString(start.readAll()), "Velmora Parent is already running.\n");
@@ -465,7 +498,7 @@ TEST_F(ProgramTest, ALockThatNoRunningCopyHoldsIsTakenOverAtOnceWithOneLine)
         SCOPED_TRACE(name);
         Files::Remove(lock);
         leave();
-        QProcess copy;
+        ChildProcess copy;
         QByteArray output;
         EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
         EXPECT_TRUE(output.contains(line.toUtf8())) << QString(output);
@@ -488,7 +521,7 @@ TEST_F(ProgramTest, ALockIsTakenOverAtOnceHoweverItsCopyEnded)
         EXPECT_FALSE(later.TryLock());
     }
     EXPECT_FALSE(QFile::exists(data + "/lock"));
-    QProcess first;
+    ChildProcess first;
     QByteArray output;
     ASSERT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
     EXPECT_FALSE(output.contains("lock file")) << QString(output);
@@ -546,7 +579,7 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyWhateverItsRuntimeFolder)
     };
     for (const auto& [name, running, later] : cases) {
         SCOPED_TRACE(name);
-        QProcess copy;
+        ChildProcess copy;
         QByteArray output;
         EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment}, running)) << QString(output);
         EXPECT_EQ(ExpectHandOver(copy, output, environment, later), "Velmora Parent is already running.\n");
@@ -559,7 +592,7 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyWhateverItsRuntimeFolder)
 TEST_F(ProgramTest, ARequestThatAHeldUpCopyTookTooLateIsDropped)
 {
     const QString environment = WriteEnvironment();
-    QProcess first;
+    ChildProcess first;
     QByteArray output;
     ASSERT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
     ASSERT_EQ(::kill(first.processId(), SIGSTOP), 0);
@@ -595,7 +628,7 @@ TEST_F(ProgramTest, AStartWhileTheCopyQuitsRunsInItsPlaceOnceTheLockGoes)
         auto held = std::make_unique<Device::SingleCopy>(Device::PersistentDataPath());
         ASSERT_TRUE(held->TryLock());
         QTimer::singleShot(500, [&] { held.reset(); });
-        QProcess later;
+        ChildProcess later;
         QByteArray output;
         EXPECT_TRUE(StartRunning(later, output, arguments)) << QString(output);
         EXPECT_EQ(held, nullptr);
@@ -605,11 +638,11 @@ TEST_F(ProgramTest, AStartWhileTheCopyQuitsRunsInItsPlaceOnceTheLockGoes)
 
     {
         // A copy that is held up with a start's request, and then killed: the start runs in its place.
-        QProcess copy;
+        ChildProcess copy;
         QByteArray output;
         ASSERT_TRUE(StartRunning(copy, output, arguments)) << QString(output);
         ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGSTOP), 0);
-        QProcess later;
+        ChildProcess later;
         Start(later, arguments);
         QTest::qWait(1000);
         ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGKILL), 0);
@@ -625,17 +658,17 @@ TEST_F(ProgramTest, AStartWhileTheCopyQuitsRunsInItsPlaceOnceTheLockGoes)
         {SIGTERM, -50}, {SIGTERM, 0},  {SIGTERM, 50}, {SIGTERM, 100}, {SIGTERM, 200}, {SIGTERM, 400},
         {SIGINT, 0},    {SIGINT, 150}, {SIGHUP, 50},  {SIGHUP, 300},  {SIGKILL, 0},   {SIGKILL, 100},
     };
-    auto copy = std::make_unique<QProcess>();
+    auto copy = std::make_unique<ChildProcess>();
     QByteArray copyOutput;
     for (const auto& [signal, offset] : races) {
         SCOPED_TRACE(testing::Message() << "signal " << signal << " at " << offset << " ms");
         if (copy->state() == QProcess::NotRunning) {
-            copy = std::make_unique<QProcess>();
+            copy = std::make_unique<ChildProcess>();
             copy->setChildProcessModifier(DeliverQuitSignals);
             copyOutput.clear();
             ASSERT_TRUE(StartRunning(*copy, copyOutput, arguments)) << QString(copyOutput);
         }
-        auto later = std::make_unique<QProcess>();
+        auto later = std::make_unique<ChildProcess>();
         later->setChildProcessModifier(DeliverQuitSignals);
         if (offset < 0)
             Start(*later, arguments);
@@ -687,7 +720,7 @@ TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
     // 1,100 connections held open would take all of a copy's 1,024 files if it served them all. A copy that does run
     // out, and whose server the system then closes, listens again; this build cannot show that, since its sanitizer
     // needs files of its own to check a call, and takes a sound object for a broken one without them.
-    QProcess copy;
+    ChildProcess copy;
     copy.setChildProcessModifier([] {
         const rlimit limit = {1024, 1024};
         setrlimit(RLIMIT_NOFILE, &limit);
@@ -715,7 +748,7 @@ TEST_F(ProgramTest, AFloodOfConnectionsDoesNotKeepALaterStartOut)
 TEST_F(ProgramTest, ARequestIsCarriedOutOnlyWholeUnderstoodAndConfirmed)
 {
     const QString environment = WriteEnvironment();
-    QProcess copy;
+    ChildProcess copy;
     QByteArray output;
     ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
 
@@ -773,7 +806,7 @@ TEST_F(ProgramTest, AStartFindsTheCopyWhoseDataFolderWasMovedOrDeleted)
     };
     for (const auto& [name, leave] : cases) {
         SCOPED_TRACE(name);
-        QProcess copy;
+        ChildProcess copy;
         QByteArray output;
         ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
         ASSERT_TRUE(leave());
@@ -790,7 +823,7 @@ TEST_F(ProgramTest, AFullDiskDoesNotStopAStart)
     const QString environment = WriteEnvironment();
     // The lock of a copy that ended without its quit.
     Files::Write(Device::PersistentDataPath() + "/lock", "4242\n");
-    QProcess copy;
+    ChildProcess copy;
     {
         // The process inherits the limit, and that its signal is ignored.
         const FileSizeLimit full(0);
@@ -817,7 +850,7 @@ TEST_F(ProgramTest, StartsWholeAfterBeingKilledAtRandomMoments)
     std::mt19937 random(1);
     for (const int requests : {1, 3, 5, 8, 11, 20, 30, 40}) {
         Backend().ClearRequests();
-        QProcess process;
+        ChildProcess process;
         Start(process, {"--environment", environment});
         ASSERT_TRUE(QTest::qWaitFor([&] { return Backend().Requests().size() >= requests; }, 120'000))
             << QString(process.readAll());
@@ -870,7 +903,7 @@ TEST_F(ProgramTest, ALogoutCtrlCOrAClosedTerminalEndsTheAppAsItsOwnQuitDoes)
         Files::Write(preferences, R"({"device.notification_permission": 0,
                                       "device.unique_identifier": "0123456789abcdef0123456789abcdef",
                                       "version_manager.is_first_run": 0, "version_manager.previous_version": "1.0.0"})");
-        QProcess app;
+        ChildProcess app;
         app.setChildProcessModifier(DeliverQuitSignals);
         Start(app, {"--environment", environment});
         QByteArray output;
@@ -893,7 +926,7 @@ TEST_F(ProgramTest, ALogoutCtrlCOrAClosedTerminalEndsTheAppAsItsOwnQuitDoes)
 TEST_F(ProgramTest, AWritePastTheFileSizeLimitFailsAsOnAFullDiskAndTheAppGoesOn)
 {
     const QString environment = WriteEnvironment();
-    QProcess app;
+    ChildProcess app;
     app.setChildProcessModifier([] {
         DeliverQuitSignals();
         rlimit limit = {};
@@ -936,7 +969,7 @@ void BecomeAnotherUser()
 
 /// Starts a process of another user that listens at each of `names` in the abstract namespace, and takes no
 /// connection, until it is killed. False when it does not listen at them all.
-bool ListenAsAnotherUser(QProcess& process, const QByteArrayList& names)
+bool ListenAsAnotherUser(ChildProcess& process, const QByteArrayList& names)
 {
     std::vector<std::pair<sockaddr_un, socklen_t>> addresses;
     for (const QByteArray& name : names)
@@ -985,10 +1018,10 @@ TEST_F(ProgramTest, SocketsOfAnotherUserAtTheCopysNamesKeepNoLaterStartFromIt)
         earlier = server.serverName().toLatin1();
     }
     const QByteArray prefix = earlier.chopped(32);
-    QProcess before;
-    QProcess after;
+    ChildProcess before;
+    ChildProcess after;
     const auto stop = qScopeGuard([&] {
-        for (QProcess* other : {&before, &after}) {
+        for (ChildProcess* other : {&before, &after}) {
             other->kill();
             other->waitForFinished();
         }
@@ -998,7 +1031,7 @@ TEST_F(ProgramTest, SocketsOfAnotherUserAtTheCopysNamesKeepNoLaterStartFromIt)
         taken << earlier;
     ASSERT_TRUE(ListenAsAnotherUser(before, taken));
 
-    QProcess copy;
+    ChildProcess copy;
     QByteArray output;
     ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
     ASSERT_TRUE(ListenAsAnotherUser(after, {prefix + QByteArray(32, 'f')}));
@@ -1092,7 +1125,7 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyThroughAnyPathToItsFolderAnd
             GTEST_SKIP() << "Only root may mount, as for " << name;
         ASSERT_TRUE(copyThere) << std::strerror(errno);
         const Changes there = {{"XDG_DATA_HOME", home}};
-        QProcess copy;
+        ChildProcess copy;
         QByteArray output;
         EXPECT_TRUE(StartRunning(copy, output, {"--environment", environment}, *copyThere ? there : Changes()))
             << QString(output);
@@ -1107,12 +1140,14 @@ TEST_F(ProgramTest, ALaterStartReachesTheRunningCopyThroughAnyPathToItsFolderAnd
 /// Starts a process of another user that, for `seconds`, connects to what listens at `name` in the abstract namespace
 /// over and over, and on each connection hands a push message over as a later start does. It writes a '.' for each
 /// connection that it made and a '!' for each request that the listener said that it carried out, and then ends.
-void HandOverAsAnotherUser(QProcess& process, const QByteArray& name, int seconds)
+void HandOverAsAnotherUser(ChildProcess& process, const QByteArray& name, int seconds)
 {
     const auto [address, size] = AbstractAddress(name);
     // Between the fork and the start of the program only calls of the system may run.
-    process.setChildProcessModifier([address, size, seconds] {
+    process.setChildProcessModifier([address, size, seconds, parent = getpid()] {
         BecomeAnotherUser();
+        // The change of user cleared the watch, and this goes on for seconds before the program starts.
+        ChildProcess::DieWith(parent);
         constexpr char request[] = R"({"message": {"linkScreen": "moments_screen"}})"
                                    "\n";
         const auto answered = [](int connection, const char* expected, size_t length) {
@@ -1145,7 +1180,7 @@ TEST_F(ProgramTest, AFloodOfAnotherUsersRequestsIsRefusedInALineOrTwoAndCarriesN
     if (geteuid() != 0)
         GTEST_SKIP() << "Only root may start a process of another user";
     const QString environment = WriteEnvironment();
-    QProcess copy;
+    ChildProcess copy;
     QByteArray output;
     ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment})) << QString(output);
     ASSERT_TRUE(WaitForOutput(copy, output, "[[IsClientCurrent]]")) << QString(output);
@@ -1163,7 +1198,7 @@ TEST_F(ProgramTest, AFloodOfAnotherUsersRequestsIsRefusedInALineOrTwoAndCarriesN
 
     output += copy.readAll();
     const qsizetype linesBefore = output.count('\n');
-    QProcess other;
+    ChildProcess other;
     other.setProcessChannelMode(QProcess::MergedChannels);
     HandOverAsAnotherUser(other, name, 3);
     QByteArray connections;

@@ -14,6 +14,12 @@ const project = "demo-velmora";
 const host = "127.0.0.1";
 const near = (path) => fileURLToPath(new URL(path, import.meta.url));
 
+// Starts `command` as a process that the system kills once this one is gone, however it ended, so that neither the
+// emulator nor the tests run on after a killed run. The system watches the thread that starts it: the main one.
+function spawnTied(command, args, options) {
+  return spawn("setpriv", ["--pdeathsig", "KILL", "--", command, ...args], options);
+}
+
 async function freePort() {
   const probe = createServer().listen(0, host);
   await once(probe, "listening");
@@ -29,7 +35,7 @@ async function startAuthEmulator(folder) {
   process.env.FIREBASE_AUTH_EMULATOR_HOST = `${host}:${emulators.auth.port}`;
 
   const program = near("node_modules/firebase-tools/lib/bin/firebase.js");
-  return spawn(process.execPath, [program, "emulators:start", "--only", "auth", "--project", project], {
+  return spawnTied(process.execPath, [program, "emulators:start", "--only", "auth", "--project", project], {
     cwd: folder,
     env: { ...process.env, CI: "1", NO_UPDATE_NOTIFIER: "1", HOME: folder, XDG_CONFIG_HOME: folder, TMPDIR: folder },
     stdio: ["ignore", "ignore", "inherit"],
@@ -98,7 +104,7 @@ try {
   server = await startServer();
   await waitUntilReady(emulator);
   const [command, ...args] = process.argv.slice(2);
-  const [status] = await once(spawn(command, args, { stdio: "inherit" }), "exit");
+  const [status] = await once(spawnTied(command, args, { stdio: "inherit" }), "exit");
   process.exitCode = status ?? 1;
 } finally {
   server?.close();
