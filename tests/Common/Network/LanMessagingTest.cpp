@@ -2,6 +2,7 @@
 #include "Common/Network/NetClient.h"
 #include "Common/Network/NetMessages.h"
 #include "Common/Network/NetServer.h"
+#include "Support/Growth.h"
 #include "Support/SceneTest.h"
 
 #include <QDeadlineTimer>
@@ -329,10 +330,12 @@ TEST_F(LanMessagingTest, ALargeFrameIsReadWhileTheMainThreadGoesOn)
         names.classNames->Set(QString::number(index), {"a"});
     const QByteArray frame = FrameOf(ClassNameNetMessage(names));
     ASSERT_LT(frame.size(), qsizetype(LanManager::MaxMessageBytes));
-    QElapsedTimer reading;
-    reading.start();
+    // The read's cost in processor time of the thread that does it, to which other processes on a busy machine add
+    // nothing. A turn of the main loop below is what the user waits for, so it stays on the wall clock: a read on the
+    // main thread would make one turn last at least the whole read.
+    const qint64 readingStart = ThreadCpuNanoseconds();
     ASSERT_TRUE(NetMessageBase::DeserializeIntact(frame));
-    const qint64 readingTime = reading.nsecsElapsed();
+    const qint64 readingTime = ThreadCpuNanoseconds() - readingStart;
 
     LanManager lan(At("127.0.0.2"));
     NetServer server(lan, "a");
