@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -498,6 +501,27 @@ QImage SceneTest::Grab()
 
 void SceneTest::AwaitBusReader(const QString& path)
 {
+    // The reader holds what it hears of each control against how it is drawn.
+    QJsonArray drawn;
+    for (QQuickItem* item : VisibleItems()) {
+        if (!IsControl(item))
+            continue;
+        const Hearing hearing = Hearing::Drawn(item);
+        // Where the bridge says it lies on the screen, by which the reader finds it among others of its name.
+        const QPoint at = item->window()->mapToGlobal(item->mapToScene({0, 0}).toPoint());
+        drawn.append(QJsonObject{{"name", AccessibleName(item)},
+                                 {"rect", QJsonArray{at.x(), at.y(), int(item->width()), int(item->height())}},
+                                 {"onOff", hearing.onOff},
+                                 {"checked", hearing.checked},
+                                 {"selectable", hearing.selectable},
+                                 {"selected", hearing.selected},
+                                 {"enabled", hearing.enabled}});
+    }
+    QFile drawnFile(path + ".drawn");
+    ASSERT_TRUE(drawnFile.open(QFile::WriteOnly));
+    drawnFile.write(QJsonDocument(drawn).toJson(QJsonDocument::Compact));
+    drawnFile.close();
+
     // scripts/bus-check reads the tree from outside, through the platform's accessibility bus, which this process
     // answers from its event loop; so the loop runs until the reader has written down what it found.
     QFile ready(path + ".ready~");

@@ -100,7 +100,8 @@ public:
     /// Lets fades end, checks accessibility, then writes `name`.png into VELMORA_SCREENSHOT_DIR. Fails for a blank
     /// picture.
     void Screenshot(const QString& name, double settleSeconds = 1.5);
-    /// With VELMORA_BUS_TREES set, waits while a reader on the accessibility bus writes down the window's tree.
+    /// With VELMORA_BUS_TREES set, writes down how each visible control is drawn, and waits while a reader on the
+    /// accessibility bus writes down the window's tree.
     void AwaitBusReader(const QString& path);
 
 protected:
