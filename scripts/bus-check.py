@@ -1,11 +1,12 @@
 """Uses the app as a screen reader and a keyboard user do: through the desktop's accessibility bus, keys alone.
 
 Started by scripts/bus-check inside its own D-Bus session. Exits non-zero when a step cannot be done by keyboard, when
-a control in the bus's tree lacks a role or a name, when a name carries direction marks, or when a dialog leaves what
-it covers in the tree.
+a control in the bus's tree lacks a role or a name, when a name carries direction marks, when a dialog leaves what
+it covers in the tree, or when a control is heard otherwise than it is drawn: on or off, selected, greyed.
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -27,6 +28,8 @@ CONTROL_ROLES = {
     pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_SLIDER,
     pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM,
 }
+# The kinds that a reader announces as on or off.
+ON_OFF_ROLES = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
 ROLELESS = {pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL,
             pyatspi.ROLE_REDUNDANT_OBJECT, pyatspi.ROLE_CLIENT if hasattr(pyatspi, "ROLE_CLIENT") else -1}
 BOTTOM_TABS = ["Home", "Focus", "Timeline", "Progress", "Menu"]
@@ -37,6 +40,8 @@ SHOWN_STATES = [("focused", pyatspi.STATE_FOCUSED), ("selected", pyatspi.STATE_S
                 ("checked", pyatspi.STATE_CHECKED)]
 
 faults = []
+# How many drawn controls of the screenshots were found on the bus, and how many were drawn.
+held = {"found": 0, "drawn": 0}
 
 
 def fault(text):
@@ -48,6 +53,7 @@ class Node:
     """One accessible object as it stood when the tree was read."""
 
     def __init__(self, accessible, parent=None):
+        self.accessible = accessible
         self.parent = parent
         self.role = accessible.get_role()
         self.role_name = accessible.get_role_name()
@@ -62,6 +68,10 @@ class Node:
         self.states = [name for name, state in SHOWN_STATES if states.contains(state)]
         if not self.enabled:
             self.states.append("disabled")
+        self.rect = None
+        if self.showing and self.is_control():
+            extents = accessible.get_extents(Atspi.CoordType.SCREEN)
+            self.rect = [extents.x, extents.y, extents.width, extents.height]
         self.children = []
         if self.showing or parent is None:
             for index in range(accessible.get_child_count()):
@@ -78,6 +88,10 @@ class Node:
         return self.role in CONTROL_ROLES or (self.focusable and self.role not in (
             pyatspi.ROLE_FRAME, pyatspi.ROLE_APPLICATION, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW))
 
+    def heard(self):
+        """What a reader says of it: its kind, its name and its states."""
+        return f"{self.role_name} {self.name!r}" + (f" [{', '.join(self.states)}]" if self.states else "")
+
     def inside(self, role):
         node = self.parent
         while node and node.role != role:
@@ -85,11 +99,46 @@ class Node:
         return node
 
     def text(self, depth=0):
-        lines = [f"{'  ' * depth}{self.role_name} {self.name!r}" + (f" [{', '.join(self.states)}]" if self.states else "")]
+        lines = ["  " * depth + self.heard()]
         for child in self.children:
             if child.showing:
                 lines.append(child.text(depth + 1))
         return "\n".join(lines)
+
+
+def hearing_faults(where, label, drawn, node):
+    """Where a control is heard otherwise than it is drawn."""
+    found = []
+    heard_on_off = node.role in ON_OFF_ROLES
+    heard_on = "checked" in node.states
+    if drawn["onOff"] != heard_on_off:
+        found.append(f"{where}: {label} is drawn on or off but heard as a {node.role_name}" if drawn["onOff"] else
+                     f"{where}: {label} is heard as on or off but drawn as neither")
+    elif heard_on_off and drawn["checked"] != heard_on:
+        found.append(f"{where}: {label} is drawn {'on' if drawn['checked'] else 'off'} "
+                     f"but heard {'on' if heard_on else 'off'}")
+    if drawn["selectable"] and drawn["selected"] != ("selected" in node.states):
+        found.append(f"{where}: {label} is drawn {'' if drawn['selected'] else 'not '}selected but heard otherwise")
+    if drawn["enabled"] != node.enabled:
+        found.append(f"{where}: {label} is drawn greyed but heard as available" if node.enabled else
+                     f"{where}: {label} is heard as unavailable but drawn available")
+    return found
+
+
+def drawn_faults(tree, drawn, where):
+    """Holds each control that the picture's program drew against what the bus says of the one in its place. One that
+    the tree lacks is no fault here: a dialog hides what it covers, and a sheet of the kit lies over sample content."""
+    found = []
+    controls = [node for node in tree.walk() if node.rect is not None]
+    for control in drawn:
+        name = DIRECTION_MARKS.sub("", control["name"]).strip()
+        placed = [node for node in controls if node.rect == control["rect"]]
+        node = next((node for node in placed if node.name == name), placed[0] if len(placed) == 1 else None)
+        held["drawn"] += 1
+        if node:
+            held["found"] += 1
+            found += hearing_faults(where, f"{node.role_name} {node.name!r}", control, node)
+    return found
 
 
 def application(pid):
@@ -238,13 +287,18 @@ class Journey:
     def tab_selected(self, tab, tree):
         """Whether the bottom bar shows the tab as selected. What comes up unasked over the bar, such as a trophy, hides
         it from the tree, so it is checked and closed first."""
+        if self.closed_dialog(tree):
+            return False
+        node = self.find(pyatspi.ROLE_PAGE_TAB, tab, tree)
+        return node is not None and "selected" in node.states
+
+    def closed_dialog(self, tree):
+        """Checks and closes a dialog that came up unasked, such as a trophy, which hides what lies behind it."""
         dialog = self.find(pyatspi.ROLE_DIALOG, None, tree)
         if dialog:
             self.check(f"the dialog {dialog.name!r}")
             self.keys("Escape")
-            return False
-        node = self.find(pyatspi.ROLE_PAGE_TAB, tab, tree)
-        return node is not None and "selected" in node.states
+        return dialog is not None
 
     def dismiss_dialogs(self, quiet=2.5):
         """Closes by Escape what comes up unasked, such as the release notes or a trophy, until nothing more comes."""
@@ -275,23 +329,64 @@ class Journey:
                 fault(f"{what}: the focus went to {back.name if back else 'nothing'!r}, not back to {opener!r}")
         return tree
 
-    def run(self):
+    def control(self, name, tree=None):
+        return next((node for node in (tree or self.tree).walk()
+                     if node.showing and node.is_control() and node.name == name), None)
+
+    def heard(self, where, name, on=None, available=True):
+        """Checks how the control of that name is heard: on or off as a switch or check box, when `on` is given, and
+        available or not."""
+        node = self.control(name)
+        if not node:
+            return fault(f"{where}: there is no control {name!r}")
+        print(f"{where}: heard {node.heard()}", flush=True)
+        if on is not None and node.role not in ON_OFF_ROLES:
+            fault(f"{where}: {name!r} is drawn {'on' if on else 'off'} but heard as a {node.role_name}")
+        elif on is not None and ("checked" in node.states) != on:
+            fault(f"{where}: {name!r} is drawn {'on' if on else 'off'} but heard {'off' if on else 'on'}")
+        if node.enabled != available:
+            fault(f"{where}: {node.role_name} {name!r} is drawn {'available' if available else 'greyed'} but heard "
+                  f"{'unavailable' if available else 'as available'}")
+        return node
+
+    def sign_in(self, address):
         self.wait("the e-mail field", lambda tree: (node := self.focused()) and node.name == "E-mail", 60)
         self.check("sign-in")
-        self.type("parent@example.com")
+        self.type(address)
         self.keys("Return")
         self.wait("the code page", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Continue") and
                   self.find(pyatspi.ROLE_HEADING, None) and "inbox" in self.tree.text())
         self.check("the sent code")
         self.keys("Return")
         self.wait("the code field", lambda tree: (node := self.focused()) and node.name == "Code")
-        code = re.findall(r"parent@example\.com: (\d{6})", self.codes.read_text())
+        code = re.findall(re.escape(address) + r": (\d{6})", self.codes.read_text())
         if not code:
             raise Failed("The local backend printed no code", self.tree)
         self.type(code[-1])
         self.wait("home", lambda tree: self.find(pyatspi.ROLE_DIALOG, None) or (
             (tab := self.find(pyatspi.ROLE_PAGE_TAB, "Home")) and "selected" in tab.states), 60)
         self.dismiss_dialogs()
+
+    def run_without_kids(self):
+        """An account without kids: what needs a kid is greyed, and a reader hears it as unavailable."""
+        self.sign_in("nokids@example.com")
+        self.read()
+        self.check("home without kids")
+        for tab in BOTTOM_TABS[1:-1]:
+            self.heard("home without kids", tab, available=False)
+        self.heard("home without kids", "Menu")
+        self.tab_to(pyatspi.ROLE_PAGE_TAB, "Menu")
+        self.keys("Return")
+        self.wait("the Menu tab to be selected", lambda tree: self.tab_selected("Menu", tree))
+        self.dismiss_dialogs(quiet=1.5)
+        self.read()
+        self.check("the menu without kids")
+        for row in ("Assessment", "Attendance History", "Trophy Case"):
+            self.heard("the menu without kids", row, available=False)
+        self.heard("the menu without kids", "Getting Started")
+
+    def run(self):
+        self.sign_in("parent@example.com")
 
         for tab in BOTTOM_TABS[1:] + BOTTOM_TABS[:1]:
             self.dismiss_dialogs()
@@ -319,7 +414,7 @@ class Journey:
         self.keys("Return")
         self.wait("the kid switcher to close", lambda tree: not self.find(pyatspi.ROLE_DIALOG, "Your kids", tree))
         self.dismiss_dialogs()
-        self.wait("Leo's home", lambda tree: "Leo" in tree.text())
+        self.wait("Leo's home", lambda tree: not self.closed_dialog(tree) and "Leo" in tree.text())
         self.check("Leo's home")
 
         # A page that slides in over a screen, and the release notes from the menu.
@@ -335,6 +430,22 @@ class Journey:
         time.sleep(1)
         self.read()
         self.check("the notifications page")
+        for name, on in (("After class", True), ("Class reminders", True), ("Center news", False)):
+            self.heard("the notifications page", name, on)
+        # The switch that was off, turned on as a reader does it: by the first of its actions on the bus.
+        if node := self.control("Center news"):
+            actions = [node.accessible.get_action_name(index) for index in range(node.accessible.get_n_actions())]
+            print(f"the notifications page: the actions of Center news are {actions}", flush=True)
+            if not actions:
+                fault(f"the notifications page: {node.role_name} 'Center news' has no action")
+            else:
+                node.accessible.do_action(0)
+                try:
+                    self.wait("Center news to be heard on", lambda tree: (node := self.control("Center news", tree))
+                              and "checked" in node.states, 5)
+                except Failed as failure:
+                    fault(str(failure))
+                self.heard("the notifications page after a tap on Center news", "Center news", True)
         self.keys("Escape")
         self.wait("the settings", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Notifications", tree))
 
@@ -354,6 +465,9 @@ def answer_screenshots(folder, stop):
                 tree = read_tree(int(ready.read_text()))
                 text = tree.text() if tree else "(the process is not on the bus)"
                 found = tree_faults(tree, name) if tree else [f"{name}: the process is not on the bus"]
+                drawn = folder / (name + ".drawn")
+                if tree and drawn.exists():
+                    found += drawn_faults(tree, json.loads(drawn.read_text()), name)
             except gi.repository.GLib.Error as error:
                 text, found = f"(unreadable: {error})", [f"{name}: the tree could not be read"]
             for item in found:
@@ -362,6 +476,23 @@ def answer_screenshots(folder, stop):
             (folder / (name + ".txt~")).write_text(text + "\n" + "".join(f"FAULT: {f}\n" for f in found))
             (folder / (name + ".txt~")).rename(folder / (name + ".txt"))
         time.sleep(0.05)
+
+
+def take_journey(build, out, name, steps):
+    """Takes the steps with a new app and backend, and leaves the app's log, and the tree where a step failed, in
+    `out`."""
+    with tempfile.TemporaryDirectory() as work:
+        journey = Journey(build, Path(work))
+        try:
+            steps(journey)
+        except Failed as failure:
+            fault(str(failure))
+            if failure.tree:
+                (out / f"{name}-failure.txt").write_text(failure.tree.text() + "\n")
+                print(f"The tree at that moment is in {out / (name + '-failure.txt')}")
+        finally:
+            journey.close()
+            shutil.copy(Path(work) / "app.log", out / f"{name}-app.log")
 
 
 def main():
@@ -385,18 +516,9 @@ def main():
     try:
         if not options.skip_journey:
             print("==> By keyboard through sign-in, the tabs, the kid switcher and each kind of dialog", flush=True)
-            with tempfile.TemporaryDirectory() as work:
-                journey = Journey(build, Path(work))
-                try:
-                    journey.run()
-                except Failed as failure:
-                    fault(str(failure))
-                    if failure.tree:
-                        (out / "journey-failure.txt").write_text(failure.tree.text() + "\n")
-                        print(f"The tree at that moment is in {out / 'journey-failure.txt'}")
-                finally:
-                    journey.close()
-                    shutil.copy(Path(work) / "app.log", out / "journey-app.log")
+            take_journey(build, out, "journey", Journey.run)
+            print("==> By keyboard through an account without kids", flush=True)
+            take_journey(build, out, "journey-without-kids", Journey.run_without_kids)
 
         if not options.skip_screenshots:
             print("==> Every screen of the screenshots, read through the bus", flush=True)
@@ -416,14 +538,16 @@ def main():
             reader.join()
             if failed:
                 fault(f"{len(failed)} of the screenshot shards failed")
-            print(f"==> {len(list(pictures.glob('*.txt')))} trees are in {pictures}")
+            print(f"==> {len(list(pictures.glob('*.txt')))} trees are in {pictures}; {held['found']} of the "
+                  f"{held['drawn']} controls drawn were found on the bus and held against their pictures")
     finally:
         launcher.terminate()
 
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("==> The keyboard reached everything, and every control on the bus has a role and a name")
+    print("==> The keyboard reached everything, and every control on the bus has a role and a name and is heard as it is "
+          "drawn")
     return 0
 
 

@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -13,6 +16,10 @@
 
 // What Qt's own test library uses to hand events to a window as the system would, here with our timestamps.
 #include <qpa/qwindowsysteminterface.h>
+// Where a platform keeps whether a screen reader listens.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace Velmora::Testing {
 namespace {
@@ -82,6 +89,73 @@ QStringList AccessibilityFaults(QQuickItem* control)
         faults << Format("measures only {0}x{1}", control->width(), control->height());
     if (!control->activeFocusOnTab())
         faults << "cannot be reached by keyboard";
+    return faults;
+}
+
+bool IsControl(const QQuickItem* item)
+{
+    const auto kinds = {"QQuickAbstractButton", "QQuickSlider", "QQuickTextInput", "QQuickTextEdit"};
+    return std::ranges::any_of(kinds, [item](const char* kind) { return item->inherits(kind); });
+}
+
+/// What a screen reader must hear of a control: how it is drawn, read from the properties that it draws itself from,
+/// or what the interface that Qt's bridge serves for it says.
+struct Hearing {
+    /// A switch, a check box or a radio button.
+    bool onOff = false;
+    bool checked = false;
+    bool selectable = false;
+    bool selected = false;
+    bool enabled = true;
+
+    static Hearing Drawn(const QQuickItem* control)
+    {
+        // The kit's tap areas name their kind, also those that their owner turns on and off.
+        const QVariant kind = control->property("accessibleRole");
+        Hearing drawn;
+        drawn.onOff
+            = kind.isValid() ? IsOnOff(kind.value<QAccessible::Role>()) : control->property("checkable").toBool();
+        drawn.checked = drawn.onOff && control->property("checked").toBool();
+        drawn.selectable = control->inherits("QQuickTabButton") || control->property("selectable").toBool();
+        drawn.selected = drawn.selectable && control->property("selected").toBool();
+        drawn.enabled = control->isEnabled();
+        return drawn;
+    }
+
+    static Hearing Heard(QQuickItem* control)
+    {
+        const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control);
+        if (!heard)
+            return {};
+        const QAccessible::State state = heard->state();
+        return {.onOff = IsOnOff(heard->role()),
+                .checked = state.checked != 0,
+                .selectable = state.selectable != 0,
+                .selected = state.selected != 0,
+                .enabled = state.disabled == 0};
+    }
+
+    static bool IsOnOff(QAccessible::Role role)
+    {
+        return role == QAccessible::CheckBox || role == QAccessible::RadioButton;
+    }
+};
+
+/// Where a heard control differs from the drawn one.
+QStringList HearingFaults(const Hearing& drawn, const Hearing& heard)
+{
+    QStringList faults;
+    const auto onOrOff = [](bool on) { return on ? "on" : "off"; };
+    if (drawn.onOff != heard.onOff)
+        faults << (drawn.onOff ? "is drawn on or off but heard as neither"
+                               : "is heard as on or off but drawn as neither");
+    else if (drawn.onOff && drawn.checked != heard.checked)
+        faults << Format("is drawn {0} but heard {1}", onOrOff(drawn.checked), onOrOff(heard.checked));
+    if (drawn.selectable && drawn.selected != heard.selected)
+        faults << (drawn.selected ? "is drawn selected but not heard so" : "is heard as selected but not drawn so");
+    if (drawn.enabled != heard.enabled)
+        faults << (drawn.enabled ? "is heard as unavailable but drawn available"
+                                 : "is drawn greyed but heard as available");
     return faults;
 }
 
@@ -387,11 +461,7 @@ void SceneTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 QList<QQuickItem*> SceneTest::Controls()
 {
     QList<QQuickItem*> controls = VisibleItems();
-    controls.removeIf([](const QQuickItem* item) {
-        const auto kinds = {"QQuickAbstractButton", "QQuickSlider", "QQuickTextInput", "QQuickTextEdit"};
-        return !item->isEnabled()
-               || std::ranges::none_of(kinds, [item](const char* kind) { return item->inherits(kind); });
-    });
+    controls.removeIf([](const QQuickItem* item) { return !item->isEnabled() || !IsControl(item); });
     return controls;
 }
 
@@ -404,12 +474,24 @@ void SceneTest::CheckAccessibility()
                                       << faults.join(", ");
     }
     for (QQuickItem* item : VisibleItems()) {
+        if (IsControl(item)) {
+            const QStringList faults = HearingFaults(Hearing::Drawn(item), Hearing::Heard(item));
+            EXPECT_TRUE(faults.isEmpty())
+                << item->metaObject()->className() << " \"" << AccessibleName(item) << "\" " << faults.join(", ");
+        }
         for (const char* text : {"name", "description"}) {
             const QString read = AccessibleProperty(item, text).toString();
             EXPECT_FALSE(HasIsolateMark(read)) << item->metaObject()->className() << "'s accessible " << text << " \""
                                                << AsSeen(read) << "\" carries direction marks";
         }
     }
+}
+
+void SceneTest::SetReaderListening(bool listening)
+{
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(listening);
 }
 
 QImage SceneTest::Grab()
@@ -419,6 +501,27 @@ QImage SceneTest::Grab()
 
 void SceneTest::AwaitBusReader(const QString& path)
 {
+    // The reader holds what it hears of each control against how it is drawn.
+    QJsonArray drawn;
+    for (QQuickItem* item : VisibleItems()) {
+        if (!IsControl(item))
+            continue;
+        const Hearing hearing = Hearing::Drawn(item);
+        // Where the bridge says it lies on the screen, by which the reader finds it among others of its name.
+        const QPoint at = item->window()->mapToGlobal(item->mapToScene({0, 0}).toPoint());
+        drawn.append(QJsonObject{{"name", AccessibleName(item)},
+                                 {"rect", QJsonArray{at.x(), at.y(), int(item->width()), int(item->height())}},
+                                 {"onOff", hearing.onOff},
+                                 {"checked", hearing.checked},
+                                 {"selectable", hearing.selectable},
+                                 {"selected", hearing.selected},
+                                 {"enabled", hearing.enabled}});
+    }
+    QFile drawnFile(path + ".drawn");
+    ASSERT_TRUE(drawnFile.open(QFile::WriteOnly));
+    drawnFile.write(QJsonDocument(drawn).toJson(QJsonDocument::Compact));
+    drawnFile.close();
+
     // scripts/bus-check reads the tree from outside, through the platform's accessibility bus, which this process
     // answers from its event loop; so the loop runs until the reader has written down what it found.
     QFile ready(path + ".ready~");

@@ -89,14 +89,19 @@ public:
     /// The enabled buttons, sliders and inputs among the visible items.
     QList<QQuickItem*> Controls();
     /// Fails for each of them that lacks an accessible role or name, a target of 48x48 or a place in the tab order,
-    /// and for any visible item whose accessible name or description carries direction marks.
+    /// for any visible control, enabled or not, that a screen reader would hear otherwise than it is drawn (on or off,
+    /// selected, greyed), and for any visible item whose accessible name or description carries direction marks.
     void CheckAccessibility();
+    /// Has accessibility on or off, as a screen reader that starts or stops listening does: on, Qt's controls write
+    /// their state into `Accessible`, and what changes is told to the platform.
+    void SetReaderListening(bool listening);
 
     QImage Grab();
     /// Lets fades end, checks accessibility, then writes `name`.png into VELMORA_SCREENSHOT_DIR. Fails for a blank
     /// picture.
     void Screenshot(const QString& name, double settleSeconds = 1.5);
-    /// With VELMORA_BUS_TREES set, waits while a reader on the accessibility bus writes down the window's tree.
+    /// With VELMORA_BUS_TREES set, writes down how each visible control is drawn, and waits while a reader on the
+    /// accessibility bus writes down the window's tree.
     void AwaitBusReader(const QString& path);
 
 protected:

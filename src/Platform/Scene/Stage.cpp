@@ -3,6 +3,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Device/Display.h"
+#include "Platform/Scene/Accessibility.h"
 #include "Platform/Scene/Lifecycle.h"
 
 #include <QFile>
@@ -38,6 +39,8 @@ Stage::Stage(QStringList modules, QSize size)
     , m_root(new QQuickItem(m_window->contentItem()))
 {
     instance = this;
+    // No item has met the bridge yet: that happens once the window shows.
+    HearItemsAsDeclared();
     m_engine->addImportPath("qrc:/qt/qml");
     m_engine->setIncubationController(m_window->incubationController());
 

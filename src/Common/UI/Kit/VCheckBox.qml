@@ -8,12 +8,11 @@ VTapArea {
     property bool radio: false
     property color checkColor: Theme.brand
 
+    accessibleRole: radio ? Accessible.RadioButton : Accessible.CheckBox
     autoExclusive: radio
     checkable: true
     leftPadding: box.width + Theme.space12
     verticalPadding: Theme.space8
-
-    Accessible.role: radio ? Accessible.RadioButton : Accessible.CheckBox
 
     contentItem: VLabel {
         opacity: box.opacity

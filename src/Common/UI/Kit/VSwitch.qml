@@ -12,8 +12,6 @@ VTapArea {
     implicitWidth: track.width + (showLabel ? implicitContentWidth + Theme.space12 : 0)
     rightPadding: track.width + Theme.space12
 
-    Accessible.role: Accessible.CheckBox
-
     contentItem: VLabel {
         text: root.showLabel ? root.text : ""
         verticalAlignment: Text.AlignVCenter

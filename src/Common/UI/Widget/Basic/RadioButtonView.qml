@@ -12,13 +12,12 @@ RadioButton {
     VTapArea {
         id: button
 
+        accessibleRole: Accessible.RadioButton
         anchors.fill: parent
+        checked: root.toggled
         leftPadding: icon.width + Theme.space12
         text: root.text
         verticalPadding: Theme.space8
-
-        Accessible.checked: root.toggled
-        Accessible.role: Accessible.RadioButton
 
         contentItem: VLabel {
             text: root.text

@@ -19,13 +19,12 @@ TwoStateButton {
     VIconButton {
         id: button
 
+        accessibleRole: Accessible.CheckBox
         anchors.fill: parent
+        checked: root.isActive
         iconColor: root.imageColor
         iconName: root.imageSprite
         iconSize: Theme.space40
-
-        Accessible.checkable: true
-        Accessible.checked: root.isActive
 
         onClicked: root.OnButtonPressed()
     }

@@ -17,18 +17,17 @@ TwoStateButtonWithText {
     VButton {
         id: button
 
+        accessibleRole: Accessible.CheckBox
         anchors.fill: parent
         borderColor: root.imageColor
         borderWidth: root.borderWidth
+        checked: root.isActive
         fillColor: root.borderWidth > 0 ? Theme.transparent : root.imageColor
         font.weight: root.bold ? Font.Bold : Font.DemiBold
         iconName: root.imageSprite
         size: VButton.Small
         text: root.text
         textColor: root.textColor
-
-        Accessible.checkable: true
-        Accessible.checked: root.isActive
 
         onClicked: root.OnButtonPressed()
     }

@@ -28,16 +28,15 @@ Flow {
             VButton {
                 id: chip
 
+                accessibleRole: Accessible.CheckBox
                 borderColor: slot.isOn ? Theme.brand : Theme.deselectedGrey
                 borderWidth: Theme.borderThin
+                checked: slot.isOn
                 fillColor: slot.isOn ? Theme.brand : Theme.canvas
                 size: VButton.Small
                 text: slot.modelData
                 textColor: slot.isOn ? Theme.textOnDark : Theme.ink
                 width: Math.min(implicitWidth, root.width)
-
-                Accessible.checkable: true
-                Accessible.checked: slot.isOn
 
                 onClicked: root.tapped(slot.index)
             }

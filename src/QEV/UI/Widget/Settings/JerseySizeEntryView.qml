@@ -11,13 +11,12 @@ JerseySizeEntry {
     VButton {
         id: button
 
+        accessibleRole: Accessible.RadioButton
+        checked: root.isOn
         fillColor: root.isOn ? Theme.brand : Theme.canvas
         text: root.jerseySizeTxt
         textColor: root.isOn ? Theme.white : Theme.black
         width: root.width
-
-        Accessible.checked: root.isOn
-        Accessible.role: Accessible.RadioButton
 
         onClicked: root.tapped()
     }

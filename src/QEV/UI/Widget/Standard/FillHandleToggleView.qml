@@ -16,13 +16,11 @@ FillHandleToggle {
     VTapArea {
         id: button
 
+        accessibleRole: Accessible.CheckBox
         anchors.fill: parent
+        checked: root.looksOn
         enabled: root.interactable
         highlight: false
-
-        Accessible.checkable: true
-        Accessible.checked: root.looksOn
-        Accessible.role: Accessible.CheckBox
 
         onClicked: root.OnTapped()
     }

@@ -44,14 +44,12 @@ MultipleChoiceAnswerOption {
     }
 
     VTapArea {
+        accessibleRole: root.exclusive ? Accessible.RadioButton : Accessible.CheckBox
         anchors.fill: parent
+        checked: root.isOn
         enabled: !root.locked
         radius: Theme.radiusInput
         text: root.text
-
-        Accessible.checkable: true
-        Accessible.checked: root.isOn
-        Accessible.role: root.exclusive ? Accessible.RadioButton : Accessible.CheckBox
 
         onClicked: root.OnTapped()
     }

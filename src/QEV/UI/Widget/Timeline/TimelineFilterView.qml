@@ -17,16 +17,15 @@ TimelineFilter {
             VButton {
                 id: button
 
+                accessibleRole: Accessible.CheckBox
                 borderColor: chip.isFilterEnabled ? Theme.transparent : Theme.outline
                 borderWidth: chip.isFilterEnabled ? 0 : Theme.borderThin
+                checked: chip.isFilterEnabled
                 horizontalPadding: Theme.space12
                 iconName: chip.isFilterEnabled ? "check" : ""
                 size: VButton.Small
                 text: chip.txtButtonLabel
                 variant: chip.isFilterEnabled ? VButton.Secondary : VButton.Outline
-
-                Accessible.checked: chip.isFilterEnabled
-                Accessible.role: Accessible.CheckBox
 
                 onClicked: chip.ToggleFilter()
             }

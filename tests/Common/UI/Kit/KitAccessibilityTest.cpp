@@ -1,0 +1,166 @@
+#include "Support/SceneTest.h"
+
+#include <QAccessible>
+
+namespace Velmora::Testing {
+namespace {
+
+/// What Qt's bridge to the platform tells a screen reader of a control.
+struct Heard {
+    QAccessible::Role role = QAccessible::NoRole;
+    bool checked = false;
+    bool selected = false;
+    bool disabled = false;
+
+    bool operator==(const Heard&) const = default;
+    friend void PrintTo(const Heard& heard, std::ostream* out)
+    {
+        *out << "role " << heard.role << (heard.checked ? ", checked" : "") << (heard.selected ? ", selected" : "")
+             << (heard.disabled ? ", disabled" : "");
+    }
+};
+
+/// The changes of state of controls that the bridge was told of, by the name of the control.
+QStringList told;
+
+void Tell(QAccessibleEvent* event)
+{
+    // What a control holds, such as its label, is told of too.
+    if (event->type() != QAccessible::StateChanged || !event->object()->inherits("QQuickAbstractButton"))
+        return;
+    const QString name = event->accessibleInterface()->text(QAccessible::Name);
+    const QAccessible::State changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    if (changed.checked)
+        told << name + " checked";
+    if (changed.disabled)
+        told << name + " disabled";
+}
+
+class KitAccessibilityTest : public SceneTest {
+protected:
+    void TearDown() override
+    {
+        if (m_listening)
+            QAccessible::installUpdateHandler(m_updateHandler);
+        SetReaderListening(false);
+        SceneTest::TearDown();
+    }
+
+    QAccessibleInterface* InterfaceOf(const QString& name)
+    {
+        QQuickItem* item = Find(name);
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+
+    Heard HeardOf(const QString& name)
+    {
+        QAccessibleInterface* heard = InterfaceOf(name);
+        if (!heard)
+            return {};
+        const QAccessible::State state = heard->state();
+        // A reader takes a check box or a radio button for something that is on or off only when Qt says so.
+        const bool onOff = heard->role() == QAccessible::CheckBox || heard->role() == QAccessible::RadioButton;
+        EXPECT_EQ(state.checkable != 0, onOff) << name.toStdString();
+        return {heard->role(), state.checked != 0, state.selected != 0, state.disabled != 0};
+    }
+
+    /// What a reader does to turn a check box on or off.
+    void Toggle(const QString& name)
+    {
+        QAccessibleInterface* heard = InterfaceOf(name);
+        ASSERT_TRUE(heard && heard->actionInterface()) << name.toStdString();
+        heard->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        Frame();
+    }
+
+    /// From now on, what the bridge is told goes to `told` instead.
+    void Listen()
+    {
+        told.clear();
+        m_updateHandler = QAccessible::installUpdateHandler(&Tell);
+        m_listening = true;
+    }
+
+private:
+    QAccessible::UpdateHandler m_updateHandler = nullptr;
+    bool m_listening = false;
+};
+
+// Qt's button template has the bridge hear its own kind, and puts its own kind and state into `Accessible` once a
+// reader comes along; and Qt 6.4 hears no item as disabled.
+TEST_F(KitAccessibilityTest, ControlsAreHeardAsTheyAreDrawnBeforeAndAfterAReaderComes)
+{
+    Show(R"(VColumn {
+        VSwitch { text: "After class"; checked: true }
+        VSwitch { text: "Center news" }
+        VCheckBox { text: "Can invite others"; checked: true }
+        VCheckBox { text: "Youth medium"; radio: true }
+        VCheckBox { text: "Youth large"; radio: true; checked: true }
+        VIconButton { text: "3 stars"; iconName: "star"; accessibleRole: Accessible.CheckBox; checked: true }
+        VIconButton { text: "4 stars"; iconName: "star-outline"; accessibleRole: Accessible.CheckBox }
+        VTapArea { text: "Youth small"; accessibleRole: Accessible.RadioButton; checked: true }
+        VButton { text: "Continue" }
+        VButton { text: "Saving"; enabled: false }
+        VListRow { text: "Kid"; selectable: true; selected: true }
+        VTab { text: "Home"; selected: true }
+        Item { enabled: false; implicitHeight: 48; VListRow { text: "Trophy Case" } }
+        Item { enabled: false; implicitHeight: 48; VTab { text: "Focus" } }
+    })");
+    const std::pair<const char*, Heard> expected[] = {
+        {"After class", {QAccessible::CheckBox, true}},
+        {"Center news", {QAccessible::CheckBox}},
+        {"Can invite others", {QAccessible::CheckBox, true}},
+        {"Youth medium", {QAccessible::RadioButton}},
+        {"Youth large", {QAccessible::RadioButton, true}},
+        {"3 stars", {QAccessible::CheckBox, true}},
+        {"4 stars", {QAccessible::CheckBox}},
+        {"Youth small", {QAccessible::RadioButton, true}},
+        {"Continue", {QAccessible::Button}},
+        {"Saving", {QAccessible::Button, false, false, true}},
+        {"Kid", {QAccessible::Button, false, true}},
+        {"Home", {QAccessible::PageTab, false, true}},
+        {"Trophy Case", {QAccessible::Button, false, false, true}},
+        {"Focus", {QAccessible::PageTab, false, false, true}},
+    };
+    for (const bool readerCame : {false, true}) {
+        if (readerCame)
+            SetReaderListening(true);
+        for (const auto& [name, heard] : expected)
+            EXPECT_EQ(HeardOf(name), heard) << name << (readerCame ? " once a reader came" : "");
+    }
+}
+
+// A reader turns a switch on by its toggle action, which Qt would otherwise carry out by setting `checked` behind the
+// back of whoever acts on `toggled` or `clicked`.
+TEST_F(KitAccessibilityTest, AReaderIsToldOfEachChangeAndHearsIt)
+{
+    auto* page = Show(R"(VColumn {
+        property bool newsSaved: false
+        property bool starred: false
+        property bool greyed: false
+        VSwitch { text: "Center news"; onToggled: parent.newsSaved = checked }
+        VIconButton {
+            text: "4 stars"; iconName: "star"; accessibleRole: Accessible.CheckBox; checked: parent.starred
+            onClicked: parent.starred = !parent.starred
+        }
+        VButton { text: "Check In"; enabled: !parent.greyed }
+    })");
+    SetReaderListening(true);
+    EXPECT_FALSE(HeardOf("Check In").disabled);
+    Listen();
+
+    Toggle("Center news");
+    Toggle("4 stars");
+    page->setProperty("greyed", true);
+    EXPECT_TRUE(page->property("newsSaved").toBool());
+    EXPECT_TRUE(page->property("starred").toBool());
+    EXPECT_EQ(HeardOf("Center news"), (Heard{QAccessible::CheckBox, true}));
+    EXPECT_EQ(HeardOf("4 stars"), (Heard{QAccessible::CheckBox, true}));
+    EXPECT_EQ(HeardOf("Check In"), (Heard{QAccessible::Button, false, false, true}));
+    page->setProperty("greyed", false);
+    EXPECT_FALSE(HeardOf("Check In").disabled);
+    EXPECT_EQ(told, QStringList({"Center news checked", "4 stars checked", "Check In disabled", "Check In disabled"}));
+}
+
+} // namespace
+} // namespace Velmora::Testing
