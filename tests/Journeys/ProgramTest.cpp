@@ -85,7 +85,8 @@ protected:
 
     /// Starts the app as `Start` does and waits until it runs. False when it ends first or does not run within a
     /// minute; `output` then holds what it wrote.
-    bool StartRunning(ChildProcess& process, QByteArray& output, const QStringList& arguments, const Changes& changes = {})
+    bool StartRunning(ChildProcess& process, QByteArray& output, const QStringList& arguments,
+                      const Changes& changes = {})
     {
         Start(process, arguments, changes);
         return WaitForOutput(process, output, "[GameInit] Initializing Game");
@@ -108,7 +109,8 @@ protected:
 
     /// Starts the app again with a push message, lets it end as `RunToEnd` does, and checks that it ended with 0 once
     /// `copy` had taken the message. What the later start wrote.
-    QString ExpectHandOver(ChildProcess& copy, QByteArray& output, const QString& environment, const Changes& changes = {})
+    QString ExpectHandOver(ChildProcess& copy, QByteArray& output, const QString& environment,
+                           const Changes& changes = {})
     {
         const auto [status, text]
             = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"}, changes);
