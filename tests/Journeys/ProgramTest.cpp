@@ -221,10 +221,6 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
     Variables waylandSession = noDisplay;
     waylandSession["XDG_SESSION_TYPE"] = "wayland";
     ChildProcess xServer;
-    const auto stopXServer = qScopeGuard([&] {
-        xServer.kill();
-        xServer.waitForFinished();
-    });
     const QString refusingDisplay = StartRefusingXServer(xServer);
     ASSERT_FALSE(refusingDisplay.isEmpty()) << QString(xServer.readAllStandardError());
     const std::tuple<QStringList, int, QString, Variables> cases[] = {
@@ -358,10 +354,6 @@ private:
 TEST_F(ProgramTest, StartsInARowAsTheOnlyClientOfAnXServerThatResets)
 {
     ChildProcess steadyServer;
-    const auto stop = qScopeGuard([&] {
-        steadyServer.kill();
-        steadyServer.waitForFinished();
-    });
     const QString steadyDisplay = StartXServer(steadyServer, {"-noreset"});
     ASSERT_FALSE(steadyDisplay.isEmpty());
     const ResettingXServer standIn("/tmp/.X11-unix/X" + steadyDisplay.mid(1));
@@ -531,7 +523,7 @@ TEST_F(ProgramTest, ALockIsTakenOverAtOnceHoweverItsCopyEnded)
     // A crash, and what the desktop does to a copy that hangs.
     for (const int signal : {SIGABRT, SIGSEGV, SIGKILL}) {
         SCOPED_TRACE(signal);
-        ::kill(first.processId(), signal);
+        first.Signal(signal);
         first.waitForFinished();
         output.clear();
         EXPECT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
@@ -597,15 +589,15 @@ TEST_F(ProgramTest, ARequestThatAHeldUpCopyTookTooLateIsDropped)
     ChildProcess first;
     QByteArray output;
     ASSERT_TRUE(StartRunning(first, output, {"--environment", environment})) << QString(output);
-    ASSERT_EQ(::kill(first.processId(), SIGSTOP), 0);
-    auto resume = qScopeGuard([&] { ::kill(first.processId(), SIGCONT); });
+    ASSERT_TRUE(first.Signal(SIGSTOP));
+    auto resume = qScopeGuard([&] { first.Signal(SIGCONT); });
 
     const auto [status, text]
         = RunToEnd({"--environment", environment, "--message", R"({"linkScreen": "moments_screen"})"});
     EXPECT_EQ(status, 1);
     EXPECT_EQ(text, "velmora-parent: Velmora Parent is already running, but it does not answer.\n");
     resume.dismiss();
-    ASSERT_EQ(::kill(first.processId(), SIGCONT), 0);
+    ASSERT_TRUE(first.Signal(SIGCONT));
 
     // The copy takes its requests in order, so once it has taken the next start's it has seen the one before.
     const auto [nextStatus, nextText] = RunToEnd({"--environment", environment});
@@ -643,11 +635,11 @@ TEST_F(ProgramTest, AStartWhileTheCopyQuitsRunsInItsPlaceOnceTheLockGoes)
         ChildProcess copy;
         QByteArray output;
         ASSERT_TRUE(StartRunning(copy, output, arguments)) << QString(output);
-        ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGSTOP), 0);
+        ASSERT_TRUE(copy.Signal(SIGSTOP));
         ChildProcess later;
         Start(later, arguments);
         QTest::qWait(1000);
-        ASSERT_EQ(::kill(static_cast<pid_t>(copy.processId()), SIGKILL), 0);
+        ASSERT_TRUE(copy.Signal(SIGKILL));
         output.clear();
         EXPECT_TRUE(WaitForOutput(later, output, "[GameInit] Initializing Game")) << QString(output);
         later.kill();
@@ -675,7 +667,7 @@ TEST_F(ProgramTest, AStartWhileTheCopyQuitsRunsInItsPlaceOnceTheLockGoes)
         if (offset < 0)
             Start(*later, arguments);
         QTest::qWait(std::abs(offset));
-        ASSERT_EQ(::kill(static_cast<pid_t>(copy->processId()), signal), 0);
+        ASSERT_TRUE(copy->Signal(signal));
         if (offset >= 0) {
             QTest::qWait(offset);
             Start(*later, arguments);
@@ -913,7 +905,7 @@ TEST_F(ProgramTest, ALogoutCtrlCOrAClosedTerminalEndsTheAppAsItsOwnQuitDoes)
         ASSERT_EQ(lastVersion(), "1.0.0");
 
         for (const int number : sent)
-            ASSERT_EQ(kill(static_cast<pid_t>(app.processId()), number), 0);
+            ASSERT_TRUE(app.Signal(number));
         ASSERT_TRUE(app.waitForFinished(60'000));
         output += app.readAll();
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << QString(output);
@@ -944,7 +936,7 @@ TEST_F(ProgramTest, AWritePastTheFileSizeLimitFailsAsOnAFullDiskAndTheAppGoesOn)
     EXPECT_TRUE(WaitForOutput(app, output, "File too large")) << QString(output);
     EXPECT_EQ(app.state(), QProcess::Running);
 
-    ASSERT_EQ(kill(static_cast<pid_t>(app.processId()), SIGTERM), 0);
+    ASSERT_TRUE(app.Signal(SIGTERM));
     ASSERT_TRUE(app.waitForFinished(60'000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
@@ -1022,12 +1014,6 @@ TEST_F(ProgramTest, SocketsOfAnotherUserAtTheCopysNamesKeepNoLaterStartFromIt)
     const QByteArray prefix = earlier.chopped(32);
     ChildProcess before;
     ChildProcess after;
-    const auto stop = qScopeGuard([&] {
-        for (ChildProcess* other : {&before, &after}) {
-            other->kill();
-            other->waitForFinished();
-        }
-    });
     QByteArrayList taken = {older, prefix + QByteArray(32, '0')};
     if (!taken.contains(earlier))
         taken << earlier;
@@ -1232,10 +1218,6 @@ TEST_F(ProgramTest, AStartWithClosedStreamsHasThemOnDevNullKeepsItsLockEmptyAndI
 {
     // Under X11, where the display check sends the error stream elsewhere for a moment.
     ChildProcess xServer;
-    const auto stopXServer = qScopeGuard([&] {
-        xServer.kill();
-        xServer.waitForFinished();
-    });
     const QString display = StartXServer(xServer, {"-noreset"});
     ASSERT_FALSE(display.isEmpty()) << QString(xServer.readAllStandardError());
     const QString environment = WriteEnvironment();

@@ -30,6 +30,26 @@ public:
             Qt::DirectConnection);
     }
 
+    /// Ends the process, if it still runs, and waits for it: a test that returns early leaves nothing behind either.
+    ~ChildProcess() override
+    {
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished();
+        }
+    }
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// Sends `number` to the process. False when it does not run, since its id is then 0, which would send the signal
+    /// to every process of the test's group.
+    bool Signal(int number) const
+    {
+        const auto id = static_cast<pid_t>(processId());
+        return id > 0 && ::kill(id, number) == 0;
+    }
+
     /// `modifier` runs between the fork and the start of the program, where only calls of the system may be made. It
     /// may change the process's user, which clears the system's watch, so that is set again after it; one that goes
     /// on at length as another user calls `DieWith` itself.
