@@ -14,7 +14,7 @@ class NetMessageReader : public QObject {
 public:
     using Callback = std::function<void(const NetMessagePtr&)>;
     /// Read on the main thread up to this size: a few kilobytes of JSON take well under a millisecond.
-    static constexpr qsizetype ReadAtOnceBytes = 16 * 1024;
+    static constexpr qsizetype ReadAtOnceBytes = qsizetype{16} * 1024;
 
     /// Intact messages only; called on the main thread.
     void SetCallback(Callback onMessage) { m_onMessage = std::move(onMessage); }

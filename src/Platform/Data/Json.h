@@ -11,7 +11,7 @@ namespace Velmora {
 /// Lists and maps nested deeper than this are refused, in JSON and in YAML.
 inline constexpr int MaxDocumentDepth = 128;
 /// Far beyond any reply or stored file; a longer text, or one of more values, is refused and logged.
-inline constexpr qsizetype MaxJsonBytes = 64 * 1024 * 1024;
+inline constexpr qsizetype MaxJsonBytes = qsizetype{64} * 1024 * 1024;
 inline constexpr qsizetype MaxJsonValues = 4'000'000;
 
 enum class JsonLayout { Compact, Indented };

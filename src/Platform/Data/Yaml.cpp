@@ -11,7 +11,7 @@ namespace {
 /// Aliases let a few lines stand for an endless or an enormous tree. The documents read are release notes and
 /// shop links, a few kilobytes each.
 constexpr int MaxNodes = 200'000;
-constexpr qsizetype MaxBytes = 4 * 1024 * 1024;
+constexpr qsizetype MaxBytes = qsizetype{4} * 1024 * 1024;
 
 Value FromNode(const YAML::Node& node, int depth, int& nodes)
 {

@@ -18,7 +18,7 @@ constexpr char Done[] = "done";
 
 // A real request is a short line of JSON, and a push message is a few kilobytes at most: this leaves room for any
 // message that a command line can pass.
-constexpr qsizetype MaxRequestBytes = 96 * 1024;
+constexpr qsizetype MaxRequestBytes = qsizetype{96} * 1024;
 
 /// Why a request over the limit is refused, in the copy's log and in the start's line alike.
 inline QString TooLongReason()

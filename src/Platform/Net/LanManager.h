@@ -35,7 +35,7 @@ public:
     static QByteArray ConnectionlessHeader() { return QByteArrayLiteral("\x00\x01\x00\x00"); }
     /// The largest message either end takes from the other; ENet refuses a longer one when its first fragment
     /// arrives, before the rest is gathered. The largest real message, a class with its kids, is far smaller.
-    static constexpr size_t MaxMessageBytes = 512 * 1024;
+    static constexpr size_t MaxMessageBytes = size_t{512} * 1024;
     /// The links a server takes from one address, so that one machine cannot take every slot from the others. A
     /// coach's device needs one, and a second while the server has not yet noticed that the first was lost.
     static constexpr size_t MaxLinksPerAddress = 3;
