@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "App/StartFailure.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
@@ -6,6 +7,7 @@
 #include "Platform/Device/QuitSignals.h"
 #include "Platform/Device/SingleCopy.h"
 #include "Platform/Device/StandardStreams.h"
+#include "Platform/Device/StartupNotification.h"
 #include "Platform/Device/System.h"
 #include "Platform/Device/WindowSystem.h"
 #include "Platform/Environment/Environment.h"
@@ -91,7 +93,7 @@ std::unique_ptr<const QGuiApplication> MakeApplication(int& argc, char* argv[])
     return std::make_unique<const QGuiApplication>(argc, argv);
 }
 
-int Run(int argc, char* argv[])
+int Run(int argc, char* argv[], Device::StartupNotification& startup)
 {
     Device::IgnoreFileSizeSignal();
     Log::InstallMessageHandler();
@@ -126,18 +128,43 @@ int Run(int argc, char* argv[])
     if (options.message)
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
     app.Launch();
-    app.Window()->show();
+    app.Show();
+    startup.Complete(*app.Window());
     return QGuiApplication::exec();
+}
+
+/// A start from a launcher, whose standard error nobody reads, says in a window too why it cannot go on, and ends once
+/// the user has closed it. There is none where no display can be opened, or on a platform that shows nothing.
+int ShowWhyNotStarted(int& argc, char* argv[], const SetupError& error, Device::StartupNotification& startup)
+{
+    if (!startup.WasGiven())
+        return EXIT_FAILURE;
+    try {
+        const std::unique_ptr<const QGuiApplication> process = MakeApplication(argc, argv);
+        if (QStringList{"offscreen", "minimal"}.contains(QGuiApplication::platformName()))
+            return EXIT_FAILURE;
+        Device::QuitSignals quitSignals;
+        quitSignals.OnArrival(QCoreApplication::instance(), &QCoreApplication::quit);
+        App::StartFailure::Show(error, startup);
+    } catch (const std::exception&) {
+        // The line has said why the start failed; that no window could say it too changes nothing.
+    }
+    return EXIT_FAILURE;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Before the application object takes the X11 id out of the environment.
+    Device::StartupNotification startup;
     try {
         // Before anything opens a file, which would otherwise become a stream that the start was given closed.
         Device::OpenClosedStandardStreams();
-        return Run(argc, argv);
+        return Run(argc, argv, startup);
+    } catch (const SetupError& error) {
+        std::cerr << "velmora-parent: " << error.what() << '\n';
+        return ShowWhyNotStarted(argc, argv, error, startup);
     } catch (const std::exception& error) {
         std::cerr << "velmora-parent: " << error.what() << '\n';
         return EXIT_FAILURE;
