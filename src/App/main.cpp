@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "App/StartFailure.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
@@ -146,8 +147,8 @@ int ShowWhyNotStarted(int& argc, char* argv[], const SetupError& error, Device::
         Device::QuitSignals quitSignals;
         quitSignals.OnArrival(QCoreApplication::instance(), &QCoreApplication::quit);
         App::StartFailure::Show(error, startup);
-    } catch (const std::exception&) {
-        // The line has said why the start failed; that no window could say it too changes nothing.
+    } catch (const std::exception& failure) {
+        Log::Info(Format("Nor can a window say so: {0}", failure.what()));
     }
     return EXIT_FAILURE;
 }

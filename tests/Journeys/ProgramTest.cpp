@@ -1490,6 +1490,8 @@ TEST_F(ProgramTest, AStartFromALauncherThatCannotGoOnSaysWhyInAWindowAndEndsOnce
         Changes changes;
         QString line;
         Closing closing;
+        // Written on a line of its own after `line`.
+        QString why = {};
     };
     const Case cases[] = {
         {"no environment file, from X", {}, {{"DESKTOP_STARTUP_ID", "launcher-1_TIME0"}}, missingLine, Closing::Escape},
@@ -1505,6 +1507,12 @@ TEST_F(ProgramTest, AStartFromALauncherThatCannotGoOnSaysWhyInAWindowAndEndsOnce
          "Cannot lock the data folder " + blocked + "/velmora-parent: it cannot be made",
          Closing::Escape},
         {"no environment file, from a terminal", {}, {}, missingLine, Closing::None},
+        {"no environment file, from a launcher without a display",
+         {},
+         {{"DESKTOP_STARTUP_ID", "launcher-4_TIME0"}, {"DISPLAY", std::nullopt}},
+         missingLine,
+         Closing::None,
+         "Nor can a window say so: No display could be opened: DISPLAY is not set"},
         {"a data folder that cannot be made, from a terminal",
          {"--environment", environment},
          {{"XDG_DATA_HOME", blocked}},
@@ -1536,8 +1544,9 @@ TEST_F(ProgramTest, AStartFromALauncherThatCannotGoOnSaysWhyInAWindowAndEndsOnce
         output += start.readAll();
         EXPECT_EQ(start.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(start.exitCode(), 1);
-        EXPECT_TRUE(output.startsWith(("velmora-parent: " + test.line).toUtf8()) && output.count('\n') == 1)
-            << QString(output);
+        EXPECT_TRUE(output.startsWith(("velmora-parent: " + test.line).toUtf8())) << QString(output);
+        EXPECT_EQ(output.count('\n'), test.why.isEmpty() ? 1 : 2) << QString(output);
+        EXPECT_TRUE(output.contains(test.why.toUtf8())) << QString(output);
     }
 }
 

@@ -19,8 +19,7 @@ TEST_F(DeviceStartupNotification, TheFirstWindowSpendsTheLaunchersIdAndNoLaterPr
         SCOPED_TRACE(variable);
         // A launcher may set both, and Qt's plugin for the other platform leaves the one that it does not use.
         qputenv(variable, id);
-        qputenv("DESKTOP_STARTUP_ID" == std::string_view(variable) ? "XDG_ACTIVATION_TOKEN" : "DESKTOP_STARTUP_ID",
-                "");
+        qputenv("DESKTOP_STARTUP_ID" == std::string_view(variable) ? "XDG_ACTIVATION_TOKEN" : "DESKTOP_STARTUP_ID", "");
         Device::StartupNotification startup;
         EXPECT_TRUE(startup.WasGiven());
         QWindow window;
