@@ -1316,6 +1316,14 @@ public:
         return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
     }
 
+    /// Whether the keys go to the window.
+    bool HasKeyboard(xcb_window_t window)
+    {
+        const Reply<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        return focus && focus->focus == window;
+    }
+
     QSize ScreenSize()
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
@@ -1533,8 +1541,9 @@ TEST_F(ProgramTest, AStartFromALauncherThatCannotGoOnSaysWhyInAWindowAndEndsOnce
             const std::optional<xcb_window_t> window = AwaitWindow(x, start);
             ASSERT_TRUE(window) << QString(start.readAll());
             EXPECT_TRUE(QRect(QPoint(), x.ScreenSize()).contains(x.Geometry(*window)));
-            // It stays until it is closed.
+            // It stays until it is closed, and takes the keyboard as it opens.
             EXPECT_FALSE(start.waitForFinished(500));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return x.HasKeyboard(*window); }, 10'000));
             if (test.closing == Closing::WindowManager)
                 x.Close(*window);
             else
