@@ -69,18 +69,24 @@ Options ParseOptions(int argc, char* argv[])
     return options;
 }
 
-/// What a later start asks of the copy that runs: to come forward, and to take its push message if it has one.
-QByteArray LaterStartRequest(const std::optional<QString>& message, const Value& value)
+/// What a later start asks of the copy that runs: to come forward, to take its push message if it has one, and to
+/// complete its launcher's startup notification if it has one.
+QByteArray LaterStartRequest(const std::optional<QString>& message, const Value& value,
+                             const Device::StartupNotification& startup)
 {
-    return ToJson(message ? Value{{"message", value}} : Value(ValueMap()));
+    Value request = message ? Value{{"message", value}} : Value(ValueMap());
+    if (startup.WasGiven())
+        request.Set("startup", startup.HandOver());
+    return ToJson(request);
 }
 
 void TakeLaterStart(App::Application& app, const QByteArray& request)
 {
     Log::Info("A later start brings the window forward");
     app.BringForward();
-    const Value message = TryParseJson(request).value_or(Value())["message"];
-    if (!message.IsNull())
+    const Value taken = TryParseJson(request).value_or(Value());
+    Device::StartupNotification(taken["startup"]).Complete(*app.Window());
+    if (const Value message = taken["message"]; !message.IsNull())
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
 }
 
@@ -107,7 +113,7 @@ int Run(int argc, char* argv[], Device::StartupNotification& startup)
     // before any application object is made, so that one that runs once the copy before it has quit runs as a first
     // start does.
     Device::SingleCopy copy(Device::PersistentDataPath());
-    if (copy.HandedOver(LaterStartRequest(options.message, message), HandOverTime)) {
+    if (copy.HandedOver(LaterStartRequest(options.message, message, startup), HandOverTime)) {
         std::cout << "Velmora Parent is already running.\n";
         return EXIT_SUCCESS;
     }

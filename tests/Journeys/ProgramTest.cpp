@@ -1316,6 +1316,37 @@ public:
         return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
     }
 
+    /// From now on, gathers the startup messages that clients send to the root window.
+    void WatchStartupMessages()
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, Root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+
+    /// The whole startup messages that came since the last call, such as "remove: ID=...".
+    QByteArrayList StartupMessages()
+    {
+        const xcb_atom_t first = Atom("_NET_STARTUP_INFO_BEGIN");
+        const xcb_atom_t next = Atom("_NET_STARTUP_INFO");
+        QByteArrayList messages;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE
+                && (message->type == first || message->type == next)) {
+                if (message->type == first)
+                    m_piecesSoFar.clear();
+                const QByteArray piece(reinterpret_cast<const char*>(message->data.data8), 20);
+                const qsizetype end = piece.indexOf('\0');
+                m_piecesSoFar += end < 0 ? piece : piece.left(end);
+                if (end >= 0)
+                    messages << std::exchange(m_piecesSoFar, {});
+            }
+            std::free(event);
+        }
+        return messages;
+    }
+
     /// Whether the keys go to the window.
     bool HasKeyboard(xcb_window_t window)
     {
@@ -1403,7 +1434,10 @@ private:
         return 0;
     }
 
+    xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
+
     xcb_connection_t* m_connection;
+    QByteArray m_piecesSoFar;
 };
 
 constexpr xcb_keysym_t EscapeKey = 0xff1b;
@@ -1557,6 +1591,51 @@ TEST_F(ProgramTest, AStartFromALauncherThatCannotGoOnSaysWhyInAWindowAndEndsOnce
         EXPECT_EQ(output.count('\n'), test.why.isEmpty() ? 1 : 2) << QString(output);
         EXPECT_TRUE(output.contains(test.why.toUtf8())) << QString(output);
     }
+}
+
+TEST_F(ProgramTest, EachStartFromALauncherCompletesItsNotificationOnceAndThatOfAHandOverToo)
+{
+    const QString environment = WriteEnvironment();
+    ChildProcess server;
+    const QString display = StartXServer(server, {"-screen", "0", "1366x768x24"});
+    ASSERT_FALSE(display.isEmpty()) << QString(server.readAllStandardError());
+    XClient x(display);
+    x.WatchStartupMessages();
+    const Changes onX = {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}, {"LSAN_OPTIONS", "detect_leaks=0"}};
+    const auto launched = [&](const QString& id) {
+        Changes changes = onX;
+        changes["DESKTOP_STARTUP_ID"] = id;
+        return changes;
+    };
+    QByteArrayList messages;
+    const auto awaitMessages = [&](qsizetype count) {
+        return QTest::qWaitFor(
+            [&] {
+                messages += x.StartupMessages();
+                return messages.size() >= count;
+            },
+            60'000);
+    };
+
+    ChildProcess copy;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment}, launched("copy-1_TIME1")))
+        << QString(output);
+    ASSERT_TRUE(AwaitWindow(x, copy));
+    EXPECT_TRUE(awaitMessages(1));
+    // The later start's id holds what the format quotes.
+    const auto [status, text] = RunToEnd({"--environment", environment}, launched(R"(later "2"_TIME2)"));
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_TRUE(WaitForOutput(copy, output, "A later start brings the window forward")) << QString(output);
+    EXPECT_TRUE(awaitMessages(2));
+    // A start from a terminal hands nothing to complete. Each later start ends once the copy has carried its request
+    // out, and so has sent what it sends for it.
+    EXPECT_EQ(RunToEnd({"--environment", environment}, onX).first, 0);
+    QTest::qWait(500);
+    messages += x.StartupMessages();
+    EXPECT_EQ(messages, (QByteArrayList{"remove: ID=copy-1_TIME1", R"(remove: ID="later \"2\"_TIME2")"}));
+    copy.kill();
+    copy.waitForFinished();
 }
 
 } // namespace

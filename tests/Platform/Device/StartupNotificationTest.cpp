@@ -30,6 +30,18 @@ TEST_F(DeviceStartupNotification, TheFirstWindowSpendsTheLaunchersIdAndNoLaterPr
     }
     // A terminal or a script gives none.
     EXPECT_FALSE(Device::StartupNotification().WasGiven());
+    EXPECT_TRUE(Device::StartupNotification().HandOver().AsMap().IsEmpty());
+
+    // A later start hands its token to the copy that runs, which spends it with its window and keeps none.
+    qputenv("XDG_ACTIVATION_TOKEN", "token-2");
+    const Value handedOver = Device::StartupNotification().HandOver();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    Device::StartupNotification taken(handedOver);
+    EXPECT_TRUE(taken.WasGiven());
+    QWindow window;
+    window.show();
+    taken.Complete(window);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
 }
 
 } // namespace
