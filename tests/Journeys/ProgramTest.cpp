@@ -1587,8 +1587,10 @@ TEST_F(ProgramTest, AStartFromALauncherThatCannotGoOnSaysWhyInAWindowAndEndsOnce
         output += start.readAll();
         EXPECT_EQ(start.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(start.exitCode(), 1);
-        EXPECT_TRUE(output.startsWith(("velmora-parent: " + test.line).toUtf8())) << QString(output);
-        EXPECT_EQ(output.count('\n'), test.why.isEmpty() ? 1 : 2) << QString(output);
+        // The line comes first, before anything that the window's start logs.
+        EXPECT_TRUE(QString(output).section('\n', 0, 0).startsWith("velmora-parent: " + test.line)) << QString(output);
+        if (test.closing == Closing::None)
+            EXPECT_EQ(output.count('\n'), test.why.isEmpty() ? 1 : 2) << QString(output);
         EXPECT_TRUE(output.contains(test.why.toUtf8())) << QString(output);
     }
 }
