@@ -40,6 +40,11 @@ Application::Application(QSize size)
     Window()->setIcon(QIcon(":/qt/qml/Velmora/App/velmora-parent.svg"));
 }
 
+void Application::Show()
+{
+    ShowFitted(SmallestWindow);
+}
+
 void Application::Launch()
 {
     Device::KeepAppFilesPrivate();

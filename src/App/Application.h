@@ -14,6 +14,9 @@ public:
 
     explicit Application(QSize size = PhoneSize);
 
+    /// Shows the window for the first time, fitted to its screen.
+    void Show();
+
     /// Builds the root scene, whose start-up object takes it from there.
     void Launch();
 

@@ -1,4 +1,6 @@
 #include "App/Application.h"
+#include "App/StartFailure.h"
+#include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
@@ -6,6 +8,7 @@
 #include "Platform/Device/QuitSignals.h"
 #include "Platform/Device/SingleCopy.h"
 #include "Platform/Device/StandardStreams.h"
+#include "Platform/Device/StartupNotification.h"
 #include "Platform/Device/System.h"
 #include "Platform/Device/WindowSystem.h"
 #include "Platform/Environment/Environment.h"
@@ -66,18 +69,24 @@ Options ParseOptions(int argc, char* argv[])
     return options;
 }
 
-/// What a later start asks of the copy that runs: to come forward, and to take its push message if it has one.
-QByteArray LaterStartRequest(const std::optional<QString>& message, const Value& value)
+/// What a later start asks of the copy that runs: to come forward, to take its push message if it has one, and to
+/// complete its launcher's startup notification if it has one.
+QByteArray LaterStartRequest(const std::optional<QString>& message, const Value& value,
+                             const Device::StartupNotification& startup)
 {
-    return ToJson(message ? Value{{"message", value}} : Value(ValueMap()));
+    Value request = message ? Value{{"message", value}} : Value(ValueMap());
+    if (startup.WasGiven())
+        request.Set("startup", startup.HandOver());
+    return ToJson(request);
 }
 
 void TakeLaterStart(App::Application& app, const QByteArray& request)
 {
     Log::Info("A later start brings the window forward");
     app.BringForward();
-    const Value message = TryParseJson(request).value_or(Value())["message"];
-    if (!message.IsNull())
+    const Value taken = TryParseJson(request).value_or(Value());
+    Device::StartupNotification(taken["startup"]).Complete(*app.Window());
+    if (const Value message = taken["message"]; !message.IsNull())
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
 }
 
@@ -91,7 +100,7 @@ std::unique_ptr<const QGuiApplication> MakeApplication(int& argc, char* argv[])
     return std::make_unique<const QGuiApplication>(argc, argv);
 }
 
-int Run(int argc, char* argv[])
+int Run(int argc, char* argv[], Device::StartupNotification& startup)
 {
     Device::IgnoreFileSizeSignal();
     Log::InstallMessageHandler();
@@ -104,7 +113,7 @@ int Run(int argc, char* argv[])
     // before any application object is made, so that one that runs once the copy before it has quit runs as a first
     // start does.
     Device::SingleCopy copy(Device::PersistentDataPath());
-    if (copy.HandedOver(LaterStartRequest(options.message, message), HandOverTime)) {
+    if (copy.HandedOver(LaterStartRequest(options.message, message, startup), HandOverTime)) {
         std::cout << "Velmora Parent is already running.\n";
         return EXIT_SUCCESS;
     }
@@ -126,18 +135,43 @@ int Run(int argc, char* argv[])
     if (options.message)
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
     app.Launch();
-    app.Window()->show();
+    app.Show();
+    startup.Complete(*app.Window());
     return QGuiApplication::exec();
+}
+
+/// A start from a launcher, whose standard error nobody reads, says in a window too why it cannot go on, and ends once
+/// the user has closed it. There is none where no display can be opened, or on a platform that shows nothing.
+int ShowWhyNotStarted(int& argc, char* argv[], const SetupError& error, Device::StartupNotification& startup)
+{
+    if (!startup.WasGiven())
+        return EXIT_FAILURE;
+    try {
+        const std::unique_ptr<const QGuiApplication> process = MakeApplication(argc, argv);
+        if (QStringList{"offscreen", "minimal"}.contains(QGuiApplication::platformName()))
+            return EXIT_FAILURE;
+        Device::QuitSignals quitSignals;
+        quitSignals.OnArrival(QCoreApplication::instance(), &QCoreApplication::quit);
+        App::StartFailure::Show(error, startup);
+    } catch (const std::exception& failure) {
+        Log::Info(Format("Nor can a window say so: {0}", failure.what()));
+    }
+    return EXIT_FAILURE;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Before the application object takes the X11 id out of the environment.
+    Device::StartupNotification startup;
     try {
         // Before anything opens a file, which would otherwise become a stream that the start was given closed.
         Device::OpenClosedStandardStreams();
-        return Run(argc, argv);
+        return Run(argc, argv, startup);
+    } catch (const SetupError& error) {
+        std::cerr << "velmora-parent: " << error.what() << '\n';
+        return ShowWhyNotStarted(argc, argv, error, startup);
     } catch (const std::exception& error) {
         std::cerr << "velmora-parent: " << error.what() << '\n';
         return EXIT_FAILURE;

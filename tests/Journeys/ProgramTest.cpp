@@ -45,9 +45,16 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace Velmora::Testing {
 namespace {
+
+/// Where the program's first window lies, and the screen that it opened on, in the screen's pixels.
+struct WindowOnScreen {
+    QRect window;
+    QRect screen;
+};
 
 /// Runs the real program, as a process of its own, in the test's home.
 class ProgramTest : public AppTest {
@@ -60,6 +67,9 @@ protected:
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         // Keeps the program away from the desktop's keychain.
         variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        // A start from a launcher is one that a test asks for.
+        variables.remove("DESKTOP_STARTUP_ID");
+        variables.remove("XDG_ACTIVATION_TOKEN");
         for (const auto& [name, value] : changes) {
             if (value)
                 variables.insert(name, *value);
@@ -119,6 +129,9 @@ protected:
             << QString(output);
         return text;
     }
+
+    /// Defined with the tests of the window.
+    std::optional<WindowOnScreen> ShowWindow(const QString& size, const QString& scale, const QStringList& options);
 
     /// Starts an X server that lets in only those who hold a cookie that nobody has, and gives its display.
     QString StartRefusingXServer(ChildProcess& server)
@@ -1261,6 +1274,370 @@ TEST_F(ProgramTest, AStartWithClosedStreamsHasThemOnDevNullKeepsItsLockEmptyAndI
         copy.kill();
         copy.waitForFinished();
     }
+}
+
+/// What an X client sees of the program's windows: their place, and the keys and the close that it sends them.
+class XClient {
+public:
+    explicit XClient(const QString& display)
+        : m_connection(xcb_connect(display.toLocal8Bit().constData(), nullptr))
+    {
+    }
+    ~XClient() { xcb_disconnect(m_connection); }
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    /// The program's windows that are shown, by the class that Qt gives them.
+    std::vector<xcb_window_t> ShownWindows()
+    {
+        std::vector<xcb_window_t> shown;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr));
+        if (!tree)
+            return shown;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+            const xcb_window_t window = children[index];
+            const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                && Text(window, XCB_ATOM_WM_CLASS).startsWith("velmora-parent"))
+                shown.push_back(window);
+        }
+        return shown;
+    }
+
+    /// Where the window lies on the screen, in the screen's pixels. Without a window manager its parent is the root.
+    QRect Geometry(xcb_window_t window)
+    {
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
+    }
+
+    /// From now on, gathers the startup messages that clients send to the root window.
+    void WatchStartupMessages()
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, Root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+
+    /// The whole startup messages that came since the last call, such as "remove: ID=...".
+    QByteArrayList StartupMessages()
+    {
+        const xcb_atom_t first = Atom("_NET_STARTUP_INFO_BEGIN");
+        const xcb_atom_t next = Atom("_NET_STARTUP_INFO");
+        QByteArrayList messages;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE
+                && (message->type == first || message->type == next)) {
+                if (message->type == first)
+                    m_piecesSoFar.clear();
+                const QByteArray piece(reinterpret_cast<const char*>(message->data.data8), 20);
+                const qsizetype end = piece.indexOf('\0');
+                m_piecesSoFar += end < 0 ? piece : piece.left(end);
+                if (end >= 0)
+                    messages << std::exchange(m_piecesSoFar, {});
+            }
+            std::free(event);
+        }
+        return messages;
+    }
+
+    /// Whether the keys go to the window.
+    bool HasKeyboard(xcb_window_t window)
+    {
+        const Reply<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        return focus && focus->focus == window;
+    }
+
+    QSize ScreenSize()
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        return {screen->width_in_pixels, screen->height_in_pixels};
+    }
+
+    /// Presses and releases the key of `symbol`, as the server would send them to the window that has the keyboard.
+    void Key(xcb_window_t window, xcb_keysym_t symbol)
+    {
+        const xcb_keycode_t code = KeyCode(symbol);
+        for (const uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+            xcb_key_press_event_t event = {};
+            event.response_type = type;
+            event.detail = code;
+            event.root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+            event.event = window;
+            event.same_screen = 1;
+            xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        }
+        xcb_flush(m_connection);
+    }
+
+    /// Asks the window to close, as a window manager's close button does.
+    void Close(xcb_window_t window)
+    {
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = Atom("WM_PROTOCOLS");
+        event.data.data32[0] = Atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(m_connection);
+    }
+
+private:
+    /// A reply of the server, which the client frees.
+    template <class T>
+    struct Reply : std::unique_ptr<T, decltype(&std::free)> {
+        explicit Reply(T* reply)
+            : std::unique_ptr<T, decltype(&std::free)>(reply, &std::free)
+        {
+        }
+    };
+
+    QByteArray Text(xcb_window_t window, xcb_atom_t property)
+    {
+        const auto cookie = xcb_get_property(m_connection, 0, window, property, XCB_ATOM_STRING, 0, 256);
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
+        if (!reply)
+            return {};
+        return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+                xcb_get_property_value_length(reply.get())};
+    }
+
+    xcb_atom_t Atom(const char* name)
+    {
+        const Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr));
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    }
+
+    xcb_keycode_t KeyCode(xcb_keysym_t symbol)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_connection);
+        const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
+        const Reply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+            m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr));
+        if (!mapping)
+            return 0;
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        for (int index = 0; index < xcb_get_keyboard_mapping_keysyms_length(mapping.get()); ++index) {
+            if (symbols[index] == symbol)
+                return xcb_keycode_t(setup->min_keycode + index / mapping->keysyms_per_keycode);
+        }
+        return 0;
+    }
+
+    xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
+
+    xcb_connection_t* m_connection;
+    QByteArray m_piecesSoFar;
+};
+
+constexpr xcb_keysym_t EscapeKey = 0xff1b;
+constexpr xcb_keysym_t ReturnKey = 0xff0d;
+
+/// The one window that the program shows on `x`, once it shows one within a minute while it runs; else none.
+std::optional<xcb_window_t> AwaitWindow(XClient& x, const ChildProcess& process)
+{
+    std::vector<xcb_window_t> shown;
+    const bool ended = !QTest::qWaitFor(
+        [&] {
+            shown = x.ShownWindows();
+            return !shown.empty() || process.state() == QProcess::NotRunning;
+        },
+        60'000);
+    if (ended || shown.size() != 1)
+        return std::nullopt;
+    return shown.front();
+}
+
+/// Starts the app with `options` on an X server of one screen of `size`, at `scale`: where its window lies once it
+/// shows one. None when it shows none.
+std::optional<WindowOnScreen> ProgramTest::ShowWindow(const QString& size, const QString& scale,
+                                                      const QStringList& options)
+{
+    ChildProcess server;
+    const QString display = StartXServer(server, {"-screen", "0", size + "x24"});
+    EXPECT_FALSE(display.isEmpty()) << QString(server.readAllStandardError());
+    XClient x(display);
+    ChildProcess copy;
+    QByteArray output;
+    // The display's driver is unloaded before the leak check, which then finds what it left.
+    EXPECT_TRUE(StartRunning(copy, output, QStringList{"--environment", WriteEnvironment()} + options,
+                             {{"DISPLAY", display},
+                              {"QT_QPA_PLATFORM", "xcb"},
+                              {"QT_SCALE_FACTOR", scale},
+                              {"LSAN_OPTIONS", "detect_leaks=0"}}))
+        << QString(output);
+    const std::optional<xcb_window_t> window = AwaitWindow(x, copy);
+    EXPECT_TRUE(window) << QString(output);
+    std::optional<WindowOnScreen> shown;
+    if (window)
+        shown = WindowOnScreen{x.Geometry(*window), QRect(QPoint(), x.ScreenSize())};
+    copy.kill();
+    copy.waitForFinished();
+    return shown;
+}
+
+TEST_F(ProgramTest, TheFirstWindowFitsTheFreeAreaOfItsScreen)
+{
+    // Without a window manager the free area is the whole screen, and the window opens at its centre.
+    const std::tuple<const char*, const char*, QRect> cases[] = {
+        {"1920x1080", "1", {765, 118, 390, 844}}, {"1366x768", "1", {488, 0, 390, 768}},
+        {"1366x768", "2", {292, 0, 780, 768}},    {"2560x1600", "2", {890, 0, 780, 1600}},
+        {"300x280", "1", {0, 0, 300, 280}},
+    };
+    for (const auto& [screen, scale, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << screen << " at scale " << scale);
+        const std::optional<WindowOnScreen> shown = ShowWindow(screen, scale, {});
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->window, expected);
+        EXPECT_TRUE(shown->screen.contains(shown->window));
+    }
+}
+
+TEST_F(ProgramTest, QtsWindowGeometryOptionHasTheLastWord)
+{
+    const std::optional<WindowOnScreen> shown = ShowWindow("1366x768", "1", {"-qwindowgeometry", "400x700+10+20"});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, QRect(10, 20, 400, 700));
+}
+
+TEST_F(ProgramTest, AStartFromALauncherThatCannotGoOnSaysWhyInAWindowAndEndsOnceItIsClosed)
+{
+    const QString malformed = HomePath() + "/malformed.json";
+    Files::Write(malformed, "{");
+    const QString environment = WriteEnvironment();
+    // A file where the data folder's parent should be: the folder cannot be made.
+    const QString blocked = HomePath() + "/blocked";
+    Files::Write(blocked, "");
+    const QString missingLine
+        = "Cannot use the environment file " + Device::ConfigPath() + "/environment.json: there is no such file";
+    ChildProcess server;
+    const QString display = StartXServer(server, {"-screen", "0", "1366x768x24"});
+    ASSERT_FALSE(display.isEmpty()) << QString(server.readAllStandardError());
+    XClient x(display);
+
+    enum class Closing { Escape, Return, WindowManager, None };
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        Changes changes;
+        QString line;
+        Closing closing;
+        // Written on a line of its own after `line`.
+        QString why = {};
+    };
+    const Case cases[] = {
+        {"no environment file, from X", {}, {{"DESKTOP_STARTUP_ID", "launcher-1_TIME0"}}, missingLine, Closing::Escape},
+        {"no environment file, from Wayland", {}, {{"XDG_ACTIVATION_TOKEN", "token-1"}}, missingLine, Closing::Return},
+        {"a malformed one",
+         {"--environment", malformed},
+         {{"DESKTOP_STARTUP_ID", "launcher-2_TIME0"}},
+         "Cannot use the environment file " + malformed,
+         Closing::WindowManager},
+        {"a data folder that cannot be made",
+         {"--environment", environment},
+         {{"DESKTOP_STARTUP_ID", "launcher-3_TIME0"}, {"XDG_DATA_HOME", blocked}},
+         "Cannot lock the data folder " + blocked + "/velmora-parent: it cannot be made",
+         Closing::Escape},
+        {"no environment file, from a terminal", {}, {}, missingLine, Closing::None},
+        {"no environment file, from a launcher without a display",
+         {},
+         {{"DESKTOP_STARTUP_ID", "launcher-4_TIME0"}, {"DISPLAY", std::nullopt}},
+         missingLine,
+         Closing::None,
+         "Nor can a window say so: No display could be opened: DISPLAY is not set"},
+        {"a data folder that cannot be made, from a terminal",
+         {"--environment", environment},
+         {{"XDG_DATA_HOME", blocked}},
+         "Cannot lock the data folder " + blocked + "/velmora-parent: it cannot be made",
+         Closing::None},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Changes changes = test.changes;
+        changes.insert({{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}, {"LSAN_OPTIONS", "detect_leaks=0"}});
+        ChildProcess start;
+        Start(start, test.arguments, changes);
+        QByteArray output;
+        if (test.closing == Closing::None) {
+            // It ends by itself, as it did before there was a window: one would wait to be closed.
+            ASSERT_TRUE(start.waitForFinished(60'000));
+        } else {
+            const std::optional<xcb_window_t> window = AwaitWindow(x, start);
+            ASSERT_TRUE(window) << QString(start.readAll());
+            EXPECT_TRUE(QRect(QPoint(), x.ScreenSize()).contains(x.Geometry(*window)));
+            // It stays until it is closed, and takes the keyboard as it opens.
+            EXPECT_FALSE(start.waitForFinished(500));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return x.HasKeyboard(*window); }, 10'000));
+            if (test.closing == Closing::WindowManager)
+                x.Close(*window);
+            else
+                x.Key(*window, test.closing == Closing::Escape ? EscapeKey : ReturnKey);
+            EXPECT_TRUE(start.waitForFinished(60'000));
+        }
+        output += start.readAll();
+        EXPECT_EQ(start.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(start.exitCode(), 1);
+        // The line comes first, before anything that the window's start logs.
+        EXPECT_TRUE(QString(output).section('\n', 0, 0).startsWith("velmora-parent: " + test.line)) << QString(output);
+        if (test.closing == Closing::None)
+            EXPECT_EQ(output.count('\n'), test.why.isEmpty() ? 1 : 2) << QString(output);
+        EXPECT_TRUE(output.contains(test.why.toUtf8())) << QString(output);
+    }
+}
+
+TEST_F(ProgramTest, EachStartFromALauncherCompletesItsNotificationOnceAndThatOfAHandOverToo)
+{
+    const QString environment = WriteEnvironment();
+    ChildProcess server;
+    const QString display = StartXServer(server, {"-screen", "0", "1366x768x24"});
+    ASSERT_FALSE(display.isEmpty()) << QString(server.readAllStandardError());
+    XClient x(display);
+    x.WatchStartupMessages();
+    const Changes onX = {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}, {"LSAN_OPTIONS", "detect_leaks=0"}};
+    const auto launched = [&](const QString& id) {
+        Changes changes = onX;
+        changes["DESKTOP_STARTUP_ID"] = id;
+        return changes;
+    };
+    QByteArrayList messages;
+    const auto awaitMessages = [&](qsizetype count) {
+        return QTest::qWaitFor(
+            [&] {
+                messages += x.StartupMessages();
+                return messages.size() >= count;
+            },
+            60'000);
+    };
+
+    ChildProcess copy;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(copy, output, {"--environment", environment}, launched("copy-1_TIME1")))
+        << QString(output);
+    ASSERT_TRUE(AwaitWindow(x, copy));
+    EXPECT_TRUE(awaitMessages(1));
+    // The later start's id holds what the format quotes.
+    const auto [status, text] = RunToEnd({"--environment", environment}, launched(R"(later "2"_TIME2)"));
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_TRUE(WaitForOutput(copy, output, "A later start brings the window forward")) << QString(output);
+    EXPECT_TRUE(awaitMessages(2));
+    // A start from a terminal hands nothing to complete. Each later start ends once the copy has carried its request
+    // out, and so has sent what it sends for it.
+    EXPECT_EQ(RunToEnd({"--environment", environment}, onX).first, 0);
+    QTest::qWait(500);
+    messages += x.StartupMessages();
+    EXPECT_EQ(messages, (QByteArrayList{"remove: ID=copy-1_TIME1", R"(remove: ID="later \"2\"_TIME2")"}));
+    copy.kill();
+    copy.waitForFinished();
 }
 
 } // namespace

@@ -196,7 +196,7 @@ int main(int argc, char* argv[])
     App::Application app;
     Bench::ReportFirstFrameOf(app.Window());
     app.Launch();
-    app.Window()->show();
+    app.Show();
     Bench::Run(QCoreApplication::arguments());
     return QGuiApplication::exec();
 }

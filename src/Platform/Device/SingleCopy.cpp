@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Format.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/SetupError.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Device/HandOver.h"
 #include "Platform/Device/Reception.h"
@@ -137,6 +138,12 @@ Attempt LockFile(const QString& path)
     return attempt;
 }
 
+SetupError FolderError(const QString& folder, const QString& reason)
+{
+    return {SetupError::Kind::UnusableDataFolder, folder, reason,
+            Format("Cannot lock the data folder {0}: {1}", folder, reason)};
+}
+
 /// What became of a request that a later start handed to a copy.
 enum class Outcome { CarriedOut, Refused, Lost, Unanswered };
 
@@ -193,7 +200,7 @@ SingleCopy::~SingleCopy()
 bool SingleCopy::TryLock()
 {
     if (!Files::MakeFolder(m_folder))
-        throw std::runtime_error(Format("Cannot lock the data folder {0}: it cannot be made", m_folder).toStdString());
+        throw FolderError(m_folder, "it cannot be made");
     // The folder's own lock needs nothing written, so it holds on a full or read-only disk. The lock file's holds on a
     // network file system too, where a folder cannot be locked, and against older versions, which lock only the file.
     const Attempt folder = Lock(open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -207,9 +214,7 @@ bool SingleCopy::TryLock()
         return false;
     }
     if (folder.outcome == Attempt::Impossible && file.outcome == Attempt::Impossible)
-        throw std::runtime_error(
-            Format("Cannot lock the data folder {0}: {1}; nor its lock file: {2}", m_folder, folder.reason, file.reason)
-                .toStdString());
+        throw FolderError(m_folder, Format("{0}; nor its lock file: {1}", folder.reason, file.reason));
     if (file.outcome == Attempt::Impossible)
         Log::Warning(Format("The lock file {0} cannot be used ({1}); the data folder's own lock keeps other copies out",
                             LockFilePath(), file.reason));

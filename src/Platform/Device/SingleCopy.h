@@ -26,13 +26,13 @@ public:
     /// the lock and no copy serves the folder's path, as one whose folder was moved or deleted away from it still
     /// does; a copy that quits or ends meanwhile lets this start run in its place. Throws `std::runtime_error` with a
     /// line for the user when the copy that holds the lock neither carries the request out within `wait` nor lets
-    /// the lock go, when it refuses the request, and when the folder can be neither made nor locked.
+    /// the lock go, and when it refuses the request; `SetupError` when the folder can be neither made nor locked.
     bool HandedOver(const QByteArray& request, std::chrono::milliseconds wait);
 
     /// Takes the folder's lock, making the folder when it is missing. Only a running copy keeps it: a lock that a copy
     /// left as it ended, or that another machine wrote, is taken over at once with a line in the log. Nothing needs
     /// to be written, so a full disk does not stop it. False while another copy holds it. Throws
-    /// `std::runtime_error` when the folder can be neither made nor locked.
+    /// `SetupError` when the folder can be neither made nor locked.
     bool TryLock();
 
     /// While the lock is held: `handler` carries out each request of a later start of the same user that is whole,

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Format.h"
+#include "Platform/Core/SetupError.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Net/Http.h"
 
@@ -97,14 +98,16 @@ QString Check(const Value& settings, const Rule& rule)
     return {};
 }
 
-/// Why the file cannot be looked at, in the words of the start's one line.
-QString StatusProblem(const QString& filePath)
+/// Why the file cannot be looked at, in the words of the start's one line. `missing` says whether it is not there.
+QString StatusProblem(const QString& filePath, bool& missing)
 {
     struct stat status{};
+    missing = false;
     if (stat(QFile::encodeName(filePath).constData(), &status) == 0)
         return S_ISREG(status.st_mode) ? QString() : "it is not a regular file";
     switch (errno) {
     case ENOENT:
+        missing = true;
         return "there is no such file";
     case ELOOP:
         return "its symbolic links go round in a loop";
@@ -133,11 +136,13 @@ std::optional<QByteArray> ReadAtMost(QFile& file, qint64 limit)
 
 void Load(const QString& filePath)
 {
+    bool missing = false;
     const auto failure = [&](const QString& reason) {
-        return DataError(Format("Cannot use the environment file {0}: {1}", filePath, reason));
+        return SetupError(missing ? SetupError::Kind::MissingSettingsFile : SetupError::Kind::UnusableSettingsFile,
+                          filePath, reason, Format("Cannot use the environment file {0}: {1}", filePath, reason));
     };
     // A pipe or a device would hold up the start for ever.
-    if (const QString problem = StatusProblem(filePath); !problem.isEmpty())
+    if (const QString problem = StatusProblem(filePath, missing); !problem.isEmpty())
         throw failure(problem);
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))

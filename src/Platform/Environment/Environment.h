@@ -10,7 +10,7 @@
 /// A setting is named by its path in the file, such as "gatewayUrl" or "firebase.apiKey".
 namespace Velmora::Environment {
 
-/// Replaces the settings. Throws `std::runtime_error`, with a one-line message that names the file and the first
+/// Replaces the settings. Throws `SetupError`, with a one-line message that names the file and the first
 /// problem, for a missing, oversized or malformed file, or one that lacks a setting, holds one of the wrong type or
 /// an address of plain http off loopback.
 void Load(const QString& filePath);

@@ -11,6 +11,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QtGui/private/qwindow_p.h>
 
 namespace Velmora {
 namespace {
@@ -100,6 +102,21 @@ QObject* Stage::FindByTag(const QString& tag) const
 {
     QObject* found = m_root->findChild<QObject*>(tag);
     return IsAlive(found) ? found : nullptr;
+}
+
+void Stage::ShowFitted(QSize smallest)
+{
+    // In logical pixels, as the window's size is, so that a scaled screen holds it as well.
+    const QRect area = m_window->screen()->availableGeometry();
+    m_window->setMinimumSize(smallest.boundedTo(area.size()));
+    const QSize size = m_window->size().boundedTo(area.size()).expandedTo(m_window->minimumSize());
+    const QPoint margin((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    m_window->setGeometry(QRect(area.topLeft() + margin, size));
+    // A position that the program sets would bind the window manager, which knows where the panels are and which
+    // screen the user works on; this one is only for a display that has none. Qt applies -qwindowgeometry as the
+    // first window shows, and that one binds it again.
+    qt_window_private(m_window.get())->positionAutomatic = true;
+    m_window->show();
 }
 
 void Stage::SetPaused(bool paused)

@@ -39,6 +39,11 @@ public:
     /// The live object with this `objectName`, or null.
     QObject* FindByTag(const QString& tag) const;
 
+    /// Shows the window for the first time: at its size where the free area of its screen holds it, else shrunk to
+    /// that area, down to `smallest` or the whole area where even that does not fit. It opens inside the area. The
+    /// window manager may still place it, and Qt's -qwindowgeometry overrides both size and place.
+    void ShowFitted(QSize smallest);
+
     /// Runs the pause hooks. Minimising the window does this.
     void SetPaused(bool paused);
 
