@@ -381,15 +381,25 @@ TEST_F(ProgramTest, ACompositorWithoutASeatIsPassedOverForX11AndWithoutX11EndsWi
     EXPECT_EQ(RunToEnd({"--environment", environment}, session),
               std::pair(1, "velmora-parent: No display could be opened: " + seatless + ", and DISPLAY is not set\n"));
 
+    // With X beside it, by Qt's own choice, the command line's or the environment's, Qt is never let try Wayland.
     session["DISPLAY"] = display;
-    ChildProcess app;
-    QByteArray output;
-    ASSERT_TRUE(StartRunning(app, output, {"--environment", environment}, session)) << QString(output);
-    EXPECT_TRUE(output.contains(Format(R"(Opens its windows on Qt's "xcb" platform, since {0})", seatless).toUtf8()))
-        << QString(output);
-    // The sign-in screen's texts are made by then.
-    EXPECT_TRUE(WaitForOutput(app, output, "[[IsClientCurrent]]")) << QString(output);
-    EXPECT_EQ(app.state(), QProcess::Running);
+    Changes named = session;
+    named["QT_QPA_PLATFORM"] = "wayland;xcb";
+    const std::pair<QStringList, Changes> starts[]
+        = {{{}, session}, {{"-platform", "wayland;xcb"}, session}, {{}, named}};
+    for (const auto& [options, variables] : starts) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        ChildProcess app;
+        QByteArray output;
+        ASSERT_TRUE(StartRunning(app, output, options + QStringList{"--environment", environment}, variables))
+            << QString(output);
+        EXPECT_TRUE(
+            output.contains(Format(R"(Opens its windows on Qt's "xcb" platform, since {0})", seatless).toUtf8()))
+            << QString(output);
+        // The sign-in screen's texts are made by then.
+        EXPECT_TRUE(WaitForOutput(app, output, "[[IsClientCurrent]]")) << QString(output);
+        EXPECT_EQ(app.state(), QProcess::Running);
+    }
 }
 
 TEST_F(ProgramTest, OnACompositorWithASeatTheWindowIsWaylandsOwnWithTheAppsIdAndTitle)

@@ -187,18 +187,21 @@ QString WhyNoWayland()
 WindowSystem::WindowSystem(int& argc, char* argv[])
     : m_plugin(std::make_unique<QPluginLoader>())
 {
+    const QStringList platforms = Platforms(argc, argv);
     QStringList reasons;
-    for (const QString& platform : Platforms(argc, argv)) {
-        if (PluginName(platform).isEmpty())
+    for (qsizetype index = 0; index < platforms.size(); ++index) {
+        const QString name = PluginName(platforms[index]);
+        if (name.isEmpty())
             continue;
-        const QString reason = WhyNot(platform, argc, argv);
-        if (reason.isEmpty()) {
-            Log::Info(Format(R"(Opens its windows on Qt's "{0}" platform{1})", PluginName(platform),
-                             reasons.isEmpty() ? QString() : ", since " + reasons.join(", and ")));
-            Choose(platform, argc, argv);
-            return;
+        if (const QString reason = WhyNot(name, argc, argv); !reason.isEmpty()) {
+            reasons << reason;
+            continue;
         }
-        reasons << reason;
+        Log::Info(Format(R"(Opens its windows on Qt's "{0}" platform{1})", name,
+                         reasons.isEmpty() ? QString() : ", since " + reasons.join(", and ")));
+        // Qt may still go on to those after it, where its plugin fails in a way that was not looked for.
+        Choose(platforms.mid(index).join(';'), argc, argv);
+        return;
     }
     m_whyNoWindow = "No display could be opened: "
                     + (reasons.isEmpty() ? QString("no platform is named") : reasons.join(", and "));
@@ -214,10 +217,9 @@ WindowSystem::~WindowSystem()
         qunsetenv("QT_QPA_PLATFORM");
 }
 
-QString WindowSystem::WhyNot(const QString& platform, int argc, char* argv[])
+QString WindowSystem::WhyNot(const QString& name, int argc, char* argv[])
 {
     // The display first, since a plugin that loads for nothing costs more.
-    const QString name = PluginName(platform);
     QString reason;
     if (name == "xcb")
         reason = WhyNoX11(argc, argv, m_x11);
@@ -232,14 +234,14 @@ QString WindowSystem::WhyNot(const QString& platform, int argc, char* argv[])
     return reason;
 }
 
-void WindowSystem::Choose(const QString& platform, int& argc, char* argv[])
+void WindowSystem::Choose(const QString& platforms, int& argc, char* argv[])
 {
     QtOptions::Remove(argc, argv, "platform");
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         m_platformBefore = qgetenv("QT_QPA_PLATFORM");
-    if (m_platformBefore == platform.toLocal8Bit())
+    if (m_platformBefore == platforms.toLocal8Bit())
         return;
-    qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", platforms.toLocal8Bit());
     m_isPlatformSet = true;
 }
 

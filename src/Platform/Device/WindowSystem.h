@@ -19,8 +19,9 @@ namespace Velmora::Device {
 class WindowSystem {
 public:
     /// `argc` and `argv` are the program's, which may name the platforms, the folder of their plugins and the display.
-    /// When a window can be opened, Qt is given the platform that was found to work and no other: QT_QPA_PLATFORM names
-    /// it until this ends, and -platform is taken out of the command line.
+    /// When a window can be opened, Qt is given the first platform that was found to work, and those after it, but none
+    /// that was found not to: QT_QPA_PLATFORM names them until this ends, and -platform is taken out of the command
+    /// line.
     WindowSystem(int& argc, char* argv[]);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
@@ -31,9 +32,10 @@ public:
     const std::optional<QString>& WhyNoWindow() const { return m_whyNoWindow; }
 
 private:
-    /// Empty when `platform`'s plugin loads and its display answers, as Qt needs it; else why not.
-    QString WhyNot(const QString& platform, int argc, char* argv[]);
-    void Choose(const QString& platform, int& argc, char* argv[]);
+    /// Empty when the plugin of the platform `name` loads and its display answers as Qt needs it; else why not.
+    QString WhyNot(const QString& name, int argc, char* argv[]);
+    /// Has Qt try `platforms`, and no other.
+    void Choose(const QString& platforms, int& argc, char* argv[]);
 
     std::optional<QString> m_whyNoWindow;
     std::unique_ptr<QPluginLoader> m_plugin;
