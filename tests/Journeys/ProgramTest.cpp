@@ -344,16 +344,15 @@ TEST_F(ProgramTest, TakesQtsOwnOptionsAndStillRefusesAMistypedOneOfItsOwn)
             << QString(output);
     }
 
-    // The form "--platform=xcb", which Qt does not take, is nobody's.
-    const std::tuple<QStringList, int, QString> answers[] = {
-        {{"--enviroment", environment}, 1, "velmora-parent: Unknown option 'enviroment'.\n"},
-        {{"-reverse", "--mesage", "{}"}, 1, "velmora-parent: Unknown option 'mesage'.\n"},
-        {{"-platforms", "xcb"}, 1, "velmora-parent: Unknown options: p, l, a, t, f, o, r, m, s.\n"},
-        {{"--platform=xcb"}, 1, "velmora-parent: Unknown option 'platform'.\n"},
+    const std::pair<QStringList, QString> mistyped[] = {
+        {{"--enviroment", environment}, "velmora-parent: Unknown option 'enviroment'.\n"},
+        {{"-reverse", "--mesage", "{}"}, "velmora-parent: Unknown option 'mesage'.\n"},
+        {{"-platforms", "xcb"}, "velmora-parent: Unknown options: p, l, a, t, f, o, r, m, s.\n"},
+        // A form that Qt does not take is nobody's.
+        {{"--platform=xcb"}, "velmora-parent: Unknown option 'platform'.\n"},
     };
-    for (const auto& [arguments, status, text] : answers) {
-        EXPECT_EQ(RunToEnd(arguments, onX11), std::pair(status, text));
-    }
+    for (const auto& [arguments, text] : mistyped)
+        EXPECT_EQ(RunToEnd(arguments, onX11), std::pair(1, text));
     const auto [status, help] = RunToEnd({"-platform", "xcb", "--help"}, onX11);
     EXPECT_EQ(status, 0);
     EXPECT_THAT(help.toStdString(),
@@ -362,7 +361,7 @@ TEST_F(ProgramTest, TakesQtsOwnOptionsAndStillRefusesAMistypedOneOfItsOwn)
 
 TEST_F(ProgramTest, ACompositorWithoutASeatIsPassedOverForX11AndWithoutX11EndsWithALine)
 {
-    // Its desktop shell offers text input, where Qt's Wayland plugin looks for the seat's.
+    // Its desktop shell offers text input, which Qt's Wayland plugin then asks of the seat that it does not have.
     ChildProcess compositor;
     const QString socket = StartCompositor(compositor, {"--backend=headless-backend.so"});
     ASSERT_FALSE(socket.isEmpty()) << QString(compositor.readAll());
