@@ -5,6 +5,7 @@
 #include "Platform/Data/Json.h"
 #include "Platform/Device/DesktopHost.h"
 #include "Platform/Device/Folders.h"
+#include "Platform/Device/QtOptions.h"
 #include "Platform/Device/QuitSignals.h"
 #include "Platform/Device/SingleCopy.h"
 #include "Platform/Device/StandardStreams.h"
@@ -51,12 +52,11 @@ Options ParseOptions(int argc, char* argv[])
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({environment, message});
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
+    // Qt's own options are left to the application object, which takes them out of the command line.
+    const QStringList arguments = Device::QtOptions::WithoutQtOptions(argc, argv);
     if (!parser.parse(arguments) || parser.isSet(help) || parser.isSet(version) || arguments.contains("--help-all")) {
         const QCoreApplication process(argc, argv);
-        parser.process(process);
+        parser.process(arguments);
     }
 
     Options options;
@@ -90,8 +90,9 @@ void TakeLaterStart(App::Application& app, const QByteArray& request)
         Firebase::Messaging::Instance().Deliver(Firebase::Message::FromValue(message, true));
 }
 
-/// The application object. Throws `std::runtime_error` with a line for the user when no window can be opened. The
-/// check's connection to the display is let go only once Qt has its own, and `argc` must outlive the object.
+/// The application object, on the platform that the check found to work. Throws `std::runtime_error` with a line for
+/// the user when no window can be opened. The check's connection to the display is let go only once Qt has its own,
+/// and `argc` must outlive the object.
 std::unique_ptr<const QGuiApplication> MakeApplication(int& argc, char* argv[])
 {
     const Device::WindowSystem windowSystem(argc, argv);

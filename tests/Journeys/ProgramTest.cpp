@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -155,6 +156,29 @@ protected:
         return ':' + QString(server.readLine()).trimmed();
     }
 
+    /// Starts a Weston compositor with `options` as well as its usual ones, on the X server at `display` where it
+    /// has one, and gives the name of its socket in the runtime folder, which is the test's home. Empty when it did
+    /// not listen within a minute.
+    QString StartCompositor(ChildProcess& compositor, const QStringList& options, const QString& display = {})
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.remove("WAYLAND_DISPLAY");
+        variables.insert("DISPLAY", display);
+        compositor.setProcessEnvironment(variables);
+        compositor.setProcessChannelMode(QProcess::MergedChannels);
+        const QString socket = "compositor";
+        compositor.start("weston", QStringList{"--socket=" + socket, "--no-config", "--idle-time=0"} + options);
+        const auto listens = [&] {
+            QLocalSocket probe;
+            probe.connectToServer(HomePath() + '/' + socket);
+            return probe.waitForConnected(1000);
+        };
+        if (!QTest::qWaitFor([&] { return compositor.state() == QProcess::NotRunning || listens(); }, 60'000)
+            || compositor.state() == QProcess::NotRunning)
+            return {};
+        return socket;
+    }
+
     /// The environment of this test's backend, with `changes` made to it.
     QString WriteEnvironment(const std::map<QString, QString>& changes = {})
     {
@@ -259,14 +283,168 @@ TEST_F(ProgramTest, AnswersItsOptionsAndRefusesABadEnvironmentInOneLine)
          1,
          Format(R"(No display could be opened: the X server at "{0}" did not take the connection)", refusingDisplay),
          {{"DISPLAY", refusingDisplay}, {"QT_QPA_PLATFORM", "xcb"}, {"XAUTHORITY", HomePath() + "/none"}}},
+        // Qt aborted, with lines of its own, where it had no plugin for any platform named.
+        {{"--environment", environment},
+         1,
+         R"(No display could be opened: Qt has no platform plugin "nonsense")",
+         {{"QT_QPA_PLATFORM", "nonsense"}}},
+        {{"-platform", "nonsense", "--environment", environment},
+         1,
+         R"(No display could be opened: Qt has no platform plugin "nonsense")",
+         {}},
+        {{"--environment", environment},
+         1,
+         "No display could be opened: no platform is named",
+         {{"QT_QPA_PLATFORM", ";"}}},
     };
     for (const auto& [arguments, status, text, variables] : cases) {
         ChildProcess process;
         Start(process, arguments, variables);
         ASSERT_TRUE(process.waitForFinished());
         const QString output = process.readAll();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output;
         EXPECT_EQ(process.exitCode(), status);
         EXPECT_TRUE(output.contains(text) && output.count('\n') == 1) << output;
+    }
+}
+
+TEST_F(ProgramTest, TakesQtsOwnOptionsAndStillRefusesAMistypedOneOfItsOwn)
+{
+    ChildProcess xServer;
+    const QString display = StartXServer(xServer, {"-noreset"});
+    ASSERT_FALSE(display.isEmpty()) << QString(xServer.readAllStandardError());
+    const QString environment = WriteEnvironment();
+    // Qt's X11 plugin takes its own options only where it is the platform.
+    const Changes onX11 = {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", std::nullopt}};
+    // Without a display only the option can have named the platform, or the display.
+    const Changes noDisplay = {{"DISPLAY", std::nullopt}};
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
+    const std::tuple<QStringList, Changes, QString> starts[] = {
+        {{"-platform", "offscreen"}, noDisplay, "offscreen"},
+        {{"--platform", "offscreen"}, noDisplay, "offscreen"},
+        {{"-platform", "nonsense;Offscreen"}, noDisplay, "offscreen"},
+        {{"-display", display}, noDisplay, "xcb"},
+        {{"--display", display}, noDisplay, "xcb"},
+        {{"-platformpluginpath", plugins}, {}, "xcb"},
+        {{"-platformtheme", "generic"}, {}, "xcb"},
+        {{"-plugin", "none"}, {}, "xcb"},
+        {{"-qwindowgeometry", "400x700+10+10"}, {}, "xcb"},
+        {{"-qwindowtitle", "Velmora"}, {}, "xcb"},
+        {{"-qwindowicon", "velmora-parent"}, {}, "xcb"},
+        {{"-reverse"}, {}, "xcb"},
+        {{"-session", "velmora"}, {}, "xcb"},
+        {{"-style", "Fusion"}, {}, "xcb"},
+        {{"--style=Fusion"}, {}, "xcb"},
+        {{"-testability"}, {}, "xcb"},
+        {{"-qmljsdebugger=port:0"}, {}, "xcb"},
+        {{"-geometry", "400x700"}, {}, "xcb"},
+        {{"-title", "Velmora"}, {}, "xcb"},
+        {{"-icon", "velmora-parent"}, {}, "xcb"},
+        {{"-name", "velmora"}, {}, "xcb"},
+        {{"-nograb"}, {}, "xcb"},
+        {{"-dograb"}, {}, "xcb"},
+    };
+    for (const auto& [options, changes, platform] : starts) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        Changes variables = onX11;
+        for (const auto& [name, value] : changes)
+            variables[name] = value;
+        ChildProcess app;
+        QByteArray output;
+        EXPECT_TRUE(StartRunning(app, output, options + QStringList{"--environment", environment}, variables))
+            << QString(output);
+        EXPECT_TRUE(output.contains(Format(R"(Opens its windows on Qt's "{0}" platform)", platform).toUtf8()))
+            << QString(output);
+    }
+
+    const std::pair<QStringList, QString> mistyped[] = {
+        {{"--enviroment", environment}, "velmora-parent: Unknown option 'enviroment'.\n"},
+        {{"-reverse", "--mesage", "{}"}, "velmora-parent: Unknown option 'mesage'.\n"},
+        {{"-platforms", "xcb"}, "velmora-parent: Unknown options: p, l, a, t, f, o, r, m, s.\n"},
+        // A form that Qt does not take is nobody's.
+        {{"--platform=xcb"}, "velmora-parent: Unknown option 'platform'.\n"},
+    };
+    for (const auto& [arguments, text] : mistyped)
+        EXPECT_EQ(RunToEnd(arguments, onX11), std::pair(1, text));
+    const auto [status, help] = RunToEnd({"-platform", "xcb", "--help"}, onX11);
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(help.toStdString(),
+                testing::AllOf(testing::HasSubstr("--environment <FILE>"), testing::HasSubstr("--message <JSON>")));
+}
+
+TEST_F(ProgramTest, ACompositorWithoutASeatIsPassedOverForX11AndWithoutX11EndsWithALine)
+{
+    // Its desktop shell offers text input, which Qt's Wayland plugin then asks of the seat that it does not have.
+    ChildProcess compositor;
+    const QString socket = StartCompositor(compositor, {"--backend=headless-backend.so"});
+    ASSERT_FALSE(socket.isEmpty()) << QString(compositor.readAll());
+    ChildProcess xServer;
+    const QString display = StartXServer(xServer, {"-noreset"});
+    ASSERT_FALSE(display.isEmpty()) << QString(xServer.readAllStandardError());
+    const QString environment = WriteEnvironment();
+    const QString seatless = Format(R"(the Wayland compositor at "{0}/{1}" offers no seat)", HomePath(), socket);
+    Changes session = {{"WAYLAND_DISPLAY", socket},
+                       {"WAYLAND_SOCKET", std::nullopt},
+                       {"DISPLAY", std::nullopt},
+                       {"QT_QPA_PLATFORM", std::nullopt},
+                       {"XDG_SESSION_TYPE", "wayland"}};
+
+    // Qt's Wayland plugin crashed there, at the first text, and Qt aborted without X11.
+    EXPECT_EQ(RunToEnd({"--environment", environment}, session),
+              std::pair(1, "velmora-parent: No display could be opened: " + seatless + ", and DISPLAY is not set\n"));
+
+    // With X beside it, by Qt's own choice, the command line's or the environment's, Qt is never let try Wayland.
+    session["DISPLAY"] = display;
+    Changes named = session;
+    named["QT_QPA_PLATFORM"] = "wayland;xcb";
+    const std::pair<QStringList, Changes> starts[]
+        = {{{}, session}, {{"-platform", "wayland;xcb"}, session}, {{}, named}};
+    for (const auto& [options, variables] : starts) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        ChildProcess app;
+        QByteArray output;
+        ASSERT_TRUE(StartRunning(app, output, options + QStringList{"--environment", environment}, variables))
+            << QString(output);
+        EXPECT_TRUE(
+            output.contains(Format(R"(Opens its windows on Qt's "xcb" platform, since {0})", seatless).toUtf8()))
+            << QString(output);
+        // The sign-in screen's texts are made by then.
+        EXPECT_TRUE(WaitForOutput(app, output, "[[IsClientCurrent]]")) << QString(output);
+        EXPECT_EQ(app.state(), QProcess::Running);
+    }
+}
+
+TEST_F(ProgramTest, OnACompositorWithASeatTheWindowIsWaylandsOwnWithTheAppsIdAndTitle)
+{
+    ChildProcess xServer;
+    const QString display = StartXServer(xServer, {"-noreset"});
+    ASSERT_FALSE(display.isEmpty()) << QString(xServer.readAllStandardError());
+    ChildProcess compositor;
+    // The kiosk shell starts no program of its own.
+    const QString socket
+        = StartCompositor(compositor, {"--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so"}, display);
+    ASSERT_FALSE(socket.isEmpty()) << QString(compositor.readAll());
+    const QString environment = WriteEnvironment();
+
+    // A Wayland session without X, and one with X beside it, as GNOME's: the window is on Wayland in both, as the
+    // requests that the app makes of the compositor show.
+    for (const std::optional<QString>& x11 : {std::optional<QString>(), std::optional(display)}) {
+        SCOPED_TRACE(x11.value_or("no X").toStdString());
+        ChildProcess app;
+        QByteArray output;
+        ASSERT_TRUE(StartRunning(app, output, {"--environment", environment},
+                                 {{"WAYLAND_DISPLAY", socket},
+                                  {"WAYLAND_SOCKET", std::nullopt},
+                                  {"DISPLAY", x11},
+                                  {"QT_QPA_PLATFORM", std::nullopt},
+                                  {"XDG_SESSION_TYPE", "wayland"},
+                                  {"WAYLAND_DEBUG", "client"}}))
+            << QString(output).right(3000);
+        EXPECT_TRUE(WaitForOutput(app, output, R"(.set_app_id("velmora-parent"))")) << QString(output).right(3000);
+        EXPECT_TRUE(output.contains(R"(Opens its windows on Qt's "wayland" platform)"));
+        EXPECT_TRUE(output.contains(R"(.set_title("Velmora Parent"))"));
+        EXPECT_FALSE(output.contains("Could not find the Qt platform plugin"));
+        EXPECT_EQ(app.state(), QProcess::Running);
     }
 }
 
