@@ -2,11 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Common
 
-// A bar filled to `value` (0 to 1), in one piece or in equal `segments`.
+// A bar filled to `value` (0 to 1), in one piece or in equal `segments`. A screen reader hears its value; its
+// `Accessible.name` says what it measures, such as "Level 2".
 Item {
     id: root
 
     property real value: 0
+    readonly property real from: 0
+    readonly property real to: 1
     property int segments: 1
     property color color: Theme.mental
     property color trackColor: Theme.track
@@ -15,7 +18,6 @@ Item {
     implicitHeight: Theme.barHeight
     implicitWidth: Theme.artHuge
 
-    Accessible.name: Math.round(value * 100) + "%"
     Accessible.role: Accessible.ProgressBar
 
     Repeater {
