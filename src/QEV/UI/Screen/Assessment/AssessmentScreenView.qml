@@ -131,7 +131,10 @@ AssessmentScreen {
             VProgressBar {
                 color: Theme.brand
                 implicitHeight: Theme.barHeightThin
-                value: root.progressFill
+                // The screen keeps the share of the questions still to answer; the bar shows those answered.
+                value: 1 - root.progressFill
+
+                Accessible.name: qsTr("Questions answered")
 
                 Behavior on value {
                     VAnimation {}

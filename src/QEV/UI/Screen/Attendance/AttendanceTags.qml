@@ -8,6 +8,9 @@ Flow {
     required property bool wasMissed
     required property bool withoutJersey
     required property string missedText
+    // What the tags say, for the name of the row that shows them.
+    readonly property string status: activeTag.text
+    readonly property string jerseyNote: withoutJersey ? jersey.text : ""
 
     spacing: Theme.space4
 
@@ -19,6 +22,8 @@ Flow {
     }
 
     VTag {
+        id: jersey
+
         iconName: "tshirt-crew"
         text: qsTr("No jersey")
         tone: VTag.Warning
