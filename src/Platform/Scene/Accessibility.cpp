@@ -122,7 +122,15 @@ protected:
     }
 
 private:
-    bool IsProgressBar() const { return role() == QAccessible::ProgressBar; }
+    /// A progress bar, also while its template is still being made and has not yet declared itself one, when it can
+    /// already tell of a change of its value.
+    bool IsProgressBar() const
+    {
+        const QAccessible::Role kind = role();
+        return kind == QAccessible::ProgressBar
+               || (kind == QAccessible::Client && item()->property("from").isValid()
+                   && item()->property("to").isValid());
+    }
     bool IsOneLineField() const { return item()->inherits("QQuickTextInput"); }
     QString Shown() const { return item()->property("displayText").toString(); }
 

@@ -26,6 +26,10 @@ QStringList told;
 
 void Tell(QAccessibleEvent* event)
 {
+    if (event->type() == QAccessible::ValueChanged && !event->accessibleInterface()->valueInterface()) {
+        told << "no value to tell";
+        return;
+    }
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification) {
         told << "shown " + event->accessibleInterface()->text(QAccessible::Name);
         return;
@@ -170,6 +174,8 @@ TEST_F(KitAccessibilityTest, AReaderIsToldOfEachChangeAndHearsIt)
 // Qt 6.4 offers no value for a progress bar, and reads a field's name where its text should be.
 TEST_F(KitAccessibilityTest, AProgressBarOffersItsValueAndAFieldItsText)
 {
+    SetReaderListening(true);
+    Listen();
     Show(R"(VColumn {
         VProgressBar { value: 0.6; Accessible.name: "Level 2" }
         VInput { label: "E-mail"; text: "parent@example.com" }
@@ -185,6 +191,7 @@ TEST_F(KitAccessibilityTest, AProgressBarOffersItsValueAndAFieldItsText)
     EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1);
     value->setCurrentValue(0.1);
     EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.6) << "a reader changed a progress bar";
+    EXPECT_EQ(told, QStringList());
 
     QAccessibleInterface* field = InterfaceOf("E-mail");
     ASSERT_TRUE(field && field->textInterface());

@@ -129,16 +129,13 @@ AssessmentScreen {
             visible: root.assessmentShown
 
             VProgressBar {
+                animated: true
                 color: Theme.brand
                 implicitHeight: Theme.barHeightThin
                 // The screen keeps the share of the questions still to answer; the bar shows those answered.
                 value: 1 - root.progressFill
 
                 Accessible.name: qsTr("Questions answered")
-
-                Behavior on value {
-                    VAnimation {}
-                }
 
                 ContentFadeInItem {}
             }
