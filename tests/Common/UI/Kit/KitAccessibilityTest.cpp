@@ -26,8 +26,9 @@ QStringList told;
 
 void Tell(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::ValueChanged && !event->accessibleInterface()->valueInterface()) {
-        told << "no value to tell";
+    if (event->type() == QAccessible::ValueChanged) {
+        QAccessibleValueInterface* value = event->accessibleInterface()->valueInterface();
+        told << (value ? "value " + value->currentValue().toString() : "no value to tell");
         return;
     }
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification) {
@@ -176,8 +177,10 @@ TEST_F(KitAccessibilityTest, AProgressBarOffersItsValueAndAFieldItsText)
 {
     SetReaderListening(true);
     Listen();
-    Show(R"(VColumn {
+    auto* page = Show(R"(VColumn {
+        property real answered: 0
         VProgressBar { value: 0.6; Accessible.name: "Level 2" }
+        VProgressBar { value: parent.answered; animated: true; Accessible.name: "Questions answered" }
         VInput { label: "E-mail"; text: "parent@example.com" }
         VInput { objectName: "secretField"; label: "Password"; echoMode: TextInput.Password; passwordCharacter: "\u25CF"; text: "secret" }
     })");
@@ -191,7 +194,12 @@ TEST_F(KitAccessibilityTest, AProgressBarOffersItsValueAndAFieldItsText)
     EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1);
     value->setCurrentValue(0.1);
     EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.6) << "a reader changed a progress bar";
-    EXPECT_EQ(told, QStringList());
+    // A bar whose fill moves is heard at where it goes, not at each step.
+    told.clear();
+    page->setProperty("answered", 0.25);
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    EXPECT_EQ(told, QStringList({"value 0.25"}));
 
     QAccessibleInterface* field = InterfaceOf("E-mail");
     ASSERT_TRUE(field && field->textInterface());
