@@ -394,13 +394,17 @@ class Journey:
         """An account that may only view its kids: its progress bars have values too."""
         self.sign_in("viewer@example.com")
         for tab in ("Progress", "Home"):
-            self.tab_to(pyatspi.ROLE_PAGE_TAB, tab)
-            self.keys("Return")
-            self.wait(f"the {tab} tab to be selected", lambda tree, tab=tab: self.tab_selected(tab, tree))
-            self.dismiss_dialogs(quiet=1.5)
-            self.read()
+            self.open_tab(tab)
             self.check_progress_bars(f"the viewer's {tab} tab")
         self.arrows_move_in_the_tab_bar()
+
+    def open_tab(self, tab):
+        """Chooses a tab of the bottom bar by keys, and reads the screen once what comes up unasked is closed."""
+        self.tab_to(pyatspi.ROLE_PAGE_TAB, tab)
+        self.keys("Return")
+        self.wait(f"the {tab} tab to be selected", lambda tree: self.tab_selected(tab, tree))
+        self.dismiss_dialogs(quiet=1.5)
+        self.read()
 
     def wrong_code_is_told(self, code):
         """A wrong code turns the title into an error in place; a reader presents it only as an item of the notification
@@ -451,11 +455,7 @@ class Journey:
 
         for tab in BOTTOM_TABS[1:] + BOTTOM_TABS[:1]:
             self.dismiss_dialogs()
-            self.tab_to(pyatspi.ROLE_PAGE_TAB, tab)
-            self.keys("Return")
-            self.wait(f"the {tab} tab to be selected", lambda tree, tab=tab: self.tab_selected(tab, tree))
-            self.dismiss_dialogs(quiet=1.5)
-            self.read()
+            self.open_tab(tab)
             self.check(f"the {tab} tab")
             others = [node.name for node in self.tree.walk() if node.role == pyatspi.ROLE_PAGE_TAB and node.showing
                       and node.name in BOTTOM_TABS and "selected" in node.states]
