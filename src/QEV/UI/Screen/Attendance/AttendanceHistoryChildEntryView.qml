@@ -14,7 +14,7 @@ AttendanceHistoryChildEntry {
 
         anchors.fill: parent
         padding: Theme.space12
-        tapName: [root.dateAttended, tags.status, tags.jerseyNote].filter(part => part !== "").join(", ")
+        tapName: root.dateAttended + ", " + tags.said
 
         onClicked: root.Button_OnSelected()
 

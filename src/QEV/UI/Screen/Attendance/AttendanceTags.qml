@@ -9,8 +9,7 @@ Flow {
     required property bool withoutJersey
     required property string missedText
     // What the tags say, for the name of the row that shows them.
-    readonly property string status: activeTag.text
-    readonly property string jerseyNote: withoutJersey ? jersey.text : ""
+    readonly property string said: withoutJersey ? activeTag.text + ", " + jersey.text : activeTag.text
 
     spacing: Theme.space4
 
