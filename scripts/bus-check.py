@@ -68,6 +68,9 @@ class Node:
         self.states = [name for name, state in SHOWN_STATES if states.contains(state)]
         if not self.enabled:
             self.states.append("disabled")
+        self.value = None
+        if self.role == pyatspi.ROLE_PROGRESS_BAR and "Value" in accessible.get_interfaces():
+            self.value = (accessible.get_current_value(), accessible.get_minimum_value(), accessible.get_maximum_value())
         self.rect = None
         if self.showing and self.is_control():
             extents = accessible.get_extents(Atspi.CoordType.SCREEN)
@@ -362,6 +365,7 @@ class Journey:
         code = re.findall(re.escape(address) + r": (\d{6})", self.codes.read_text())
         if not code:
             raise Failed("The local backend printed no code", self.tree)
+        self.wrong_code_is_told(code[-1])
         self.type(code[-1])
         self.wait("home", lambda tree: self.find(pyatspi.ROLE_DIALOG, None) or (
             (tab := self.find(pyatspi.ROLE_PAGE_TAB, "Home")) and "selected" in tab.states), 60)
@@ -384,22 +388,81 @@ class Journey:
         for row in ("Assessment", "Attendance History", "Trophy Case"):
             self.heard("the menu without kids", row, available=False)
         self.heard("the menu without kids", "Getting Started")
+        self.arrows_move_in_the_tab_bar()
+
+    def run_as_viewer(self):
+        """An account that may only view its kids: its progress bars have values too."""
+        self.sign_in("viewer@example.com")
+        for tab in ("Progress", "Home"):
+            self.open_tab(tab)
+            self.check_progress_bars(f"the viewer's {tab} tab")
+        self.arrows_move_in_the_tab_bar()
+
+    def open_tab(self, tab):
+        """Chooses a tab of the bottom bar by keys, and reads the screen once what comes up unasked is closed."""
+        self.tab_to(pyatspi.ROLE_PAGE_TAB, tab)
+        self.keys("Return")
+        self.wait(f"the {tab} tab to be selected", lambda tree: self.tab_selected(tab, tree))
+        self.dismiss_dialogs(quiet=1.5)
+        self.read()
+
+    def wrong_code_is_told(self, code):
+        """A wrong code turns the title into an error in place; a reader presents it only as an item of the notification
+        kind that comes into view. The field is cleared for the next try."""
+        wrong = ("0" if code[0] != "0" else "1") + code[1:]
+        self.type(wrong)
+        try:
+            self.wait("a notification of the wrong code", lambda tree: any(
+                node.showing and node.role == pyatspi.ROLE_NOTIFICATION and "didn't work" in node.name
+                for node in tree.walk()), 20)
+        except Failed as failure:
+            fault(f"a wrong code: {failure}")
+        self.wait("the code field", lambda tree: (node := self.focused()) and node.name == "Code")
+
+    def switch_kid_names(self, kid):
+        """The header's Switch kid says whose screen is shown."""
+        node = self.control("Switch kid")
+        said = node and node.accessible.get_description()
+        if said != f"{kid} shown":
+            fault(f"the header: Switch kid is described as {said!r}, not as {kid!r} shown")
+
+    def check_progress_bars(self, where):
+        """Each progress bar says what it measures, and offers its value between its bounds."""
+        for node in self.tree.walk():
+            if not node.showing or node.role != pyatspi.ROLE_PROGRESS_BAR:
+                continue
+            print(f"{where}: heard progress bar {node.name!r} at {node.value}", flush=True)
+            if not node.name or re.fullmatch(r"[\d.]+ ?%?", node.name):
+                fault(f"{where}: a progress bar is named {node.name!r}, not by what it measures")
+            if not node.value or not node.value[1] <= node.value[0] <= node.value[2] or node.value[1] == node.value[2]:
+                fault(f"{where}: the progress bar {node.name!r} offers no value within its bounds: {node.value}")
+
+    def arrows_move_in_the_tab_bar(self):
+        """Right and Left move between the bottom bar's tabs that are available, round from the last to the first."""
+        self.tab_to(pyatspi.ROLE_PAGE_TAB, BOTTOM_TABS[-1])
+        tabs = [node.name for node in self.tree.walk() if node.showing and node.role == pyatspi.ROLE_PAGE_TAB
+                and node.name in BOTTOM_TABS and node.enabled]
+        for key, tab in (("Right", tabs[0]), ("Left", tabs[-1]), ("Left", tabs[-2])):
+            self.keys(key)
+            self.read()
+            node = self.focused()
+            if not node or node.name != tab:
+                fault(f"the bottom bar: {key} went to {node.heard() if node else 'nothing'}, not to the {tab} tab")
+        self.keys("Right")
 
     def run(self):
         self.sign_in("parent@example.com")
 
         for tab in BOTTOM_TABS[1:] + BOTTOM_TABS[:1]:
             self.dismiss_dialogs()
-            self.tab_to(pyatspi.ROLE_PAGE_TAB, tab)
-            self.keys("Return")
-            self.wait(f"the {tab} tab to be selected", lambda tree, tab=tab: self.tab_selected(tab, tree))
-            self.dismiss_dialogs(quiet=1.5)
-            self.read()
+            self.open_tab(tab)
             self.check(f"the {tab} tab")
             others = [node.name for node in self.tree.walk() if node.role == pyatspi.ROLE_PAGE_TAB and node.showing
                       and node.name in BOTTOM_TABS and "selected" in node.states]
             if others != [tab]:
                 fault(f"the {tab} tab: the selected tabs are {others}")
+            self.check_progress_bars(f"the {tab} tab")
+        self.arrows_move_in_the_tab_bar()
 
         # A popup: the check-in card's button opens one whatever the time.
         self.dismiss_dialogs()
@@ -407,15 +470,16 @@ class Journey:
 
         # A sheet: the kid switcher, where the keyboard picks another kid.
         tree = self.open_and_close(pyatspi.ROLE_PUSH_BUTTON, "Switch kid", "the kid switcher", escape=False)
-        chosen = [node.name for node in tree.walk() if node.role == pyatspi.ROLE_PUSH_BUTTON and "selected" in node.states]
+        chosen = [node.name for node in tree.walk() if node.role == pyatspi.ROLE_RADIO_BUTTON and "checked" in node.states]
         if chosen != ["Mia"]:
-            fault(f"the kid switcher: the kids shown as the current one are {chosen}, not Mia alone")
-        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Leo", in_dialog=True)
+            fault(f"the kid switcher: the kids heard as the current one are {chosen}, not Mia alone")
+        self.tab_to(pyatspi.ROLE_RADIO_BUTTON, "Leo", in_dialog=True)
         self.keys("Return")
         self.wait("the kid switcher to close", lambda tree: not self.find(pyatspi.ROLE_DIALOG, "Your kids", tree))
         self.dismiss_dialogs()
         self.wait("Leo's home", lambda tree: not self.closed_dialog(tree) and "Leo" in tree.text())
         self.check("Leo's home")
+        self.switch_kid_names("Leo")
 
         # A page that slides in over a screen, and the release notes from the menu.
         self.tab_to(pyatspi.ROLE_PAGE_TAB, "Menu")
@@ -493,6 +557,24 @@ def take_journey(build, out, name, steps):
         finally:
             journey.close()
             shutil.copy(Path(work) / "app.log", out / f"{name}-app.log")
+            log_faults(name, out / f"{name}-app.log")
+
+
+def log_faults(name, log):
+    """A template's warning, or one of the bridge to the readers, such as a progress bar without a value."""
+    warnings = [line.strip() for line in log.read_text(errors="replace").splitlines()
+                if re.search(r"qt\.accessibility|\.qml:\d+", line)]
+    if warnings:
+        fault(f"{name}: the app logged {len(warnings)} warnings, the first {warnings[0]!r}")
+
+
+def listen_as_a_reader():
+    """Qt's bridge tells only of the kinds of event that a client listens to, and warns only about those."""
+    listener = Atspi.EventListener.new(lambda event: None)
+    for kind in ("object:property-change:accessible-value", "object:state-changed", "object:text-changed",
+                 "focus:"):
+        listener.register(kind)
+    return listener
 
 
 def main():
@@ -513,12 +595,15 @@ def main():
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1)
+    listener = listen_as_a_reader()  # noqa: F841, it listens while it lives
     try:
         if not options.skip_journey:
             print("==> By keyboard through sign-in, the tabs, the kid switcher and each kind of dialog", flush=True)
             take_journey(build, out, "journey", Journey.run)
             print("==> By keyboard through an account without kids", flush=True)
             take_journey(build, out, "journey-without-kids", Journey.run_without_kids)
+            print("==> By keyboard as a viewer", flush=True)
+            take_journey(build, out, "journey-as-viewer", Journey.run_as_viewer)
 
         if not options.skip_screenshots:
             print("==> Every screen of the screenshots, read through the bus", flush=True)

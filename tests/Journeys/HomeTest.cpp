@@ -559,6 +559,8 @@ TEST_F(HomeTest, ARatingSurvivesAFailureAndAppearsInTheHistory)
     EXPECT_EQ(StoredRating("mia-0")["overallScore"], 4);
     EXPECT_EQ(StoredRating("mia-0")["tags"].AsStringList(), (QStringList{"energy", "coaching"}));
     OpenHistory();
+    // A reader hears what the tags of a row say with its date.
+    EXPECT_TRUE(Sees("March 15th 4:30pm, Attended"));
     Tap("March 15th 4:30pm");
     for (const char* text : {"4 of 5 stars", "Great rings", "Energy"})
         EXPECT_TRUE(Sees(text));

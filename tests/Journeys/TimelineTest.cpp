@@ -17,6 +17,7 @@
 #include "Support/AppTest.h"
 #include "Support/SampleRanks.h"
 
+#include <QAccessible>
 #include <QDirIterator>
 #include <QFile>
 
@@ -32,6 +33,18 @@ constexpr auto Fetch = "apiMemberFetchKidTimeline";
 
 class TimelineTest : public AppTest {
 protected:
+    /// The names of the buttons that do `action` to a photo, as a screen reader hears them.
+    QStringList PhotoButtons(const QString& action)
+    {
+        QStringList names;
+        for (QQuickItem* control : Controls()) {
+            const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+            if (name.startsWith(action + ", "))
+                names << name;
+        }
+        return names;
+    }
+
     static QString CacheFile()
     {
         return Common::Manager::CacheManager::Instance()->CachePath() + "/timeline-events_mia";
@@ -263,16 +276,23 @@ TEST_F(TimelineTest, PhotosAreSavedSharedAndViewedAndAPullReloads)
     EXPECT_TRUE(Sees("You're now at Level 2. Keep it up, Mia!"));
     ASSERT_TRUE(RunUntil([&] { return !FindOf<TimelineImage>()->loading(); }));
 
+    // A screen reader tells one photo's buttons from another's by the photo's date and text.
+    QStringList saves = PhotoButtons("Save photo");
+    ASSERT_GE(saves.size(), 2);
+    EXPECT_EQ(saves.removeDuplicates(), 0) << saves.join("; ").toStdString();
+    const QString photo = saves.first().mid(QString("Save photo, ").size());
+    EXPECT_TRUE(PhotoButtons("Share photo").contains("Share photo, " + photo));
+
     const QString album = Device::PicturesPath() + "/Velmora";
     Files::Write(album, "in the way");
-    Tap("Save photo");
+    Tap("Save photo, " + photo);
     Advance(0.5);
     EXPECT_FALSE(Shows("Photo saved"));
     Files::Remove(album);
-    Tap("Save photo");
+    Tap("Save photo, " + photo);
     ASSERT_TRUE(Sees("Photo saved"));
     EXPECT_TRUE(QFile::exists(album + "/Velmora_03-15-2027_mia-photo-0.png"));
-    Tap("Share photo");
+    Tap("Share photo, " + photo);
     EXPECT_TRUE(RunUntil([&] { return host.sharedFiles.size() == 1; }));
 
     Tap("Awards");

@@ -12,6 +12,10 @@ Rectangle {
     property string tapName
     property alias selectable: tapArea.selectable
     property alias selected: tapArea.selected
+    // For a card that is one of a set of choices: heard as a radio button, on while `checked`.
+    property alias tapRole: tapArea.accessibleRole
+    property alias checked: tapArea.checked
+    property alias arrowGroup: tapArea.arrowGroup
 
     signal clicked
 

@@ -9,6 +9,7 @@ VTapArea {
     property color checkColor: Theme.brand
 
     accessibleRole: radio ? Accessible.RadioButton : Accessible.CheckBox
+    arrowGroup: radio ? parent : null
     autoExclusive: radio
     checkable: true
     leftPadding: box.width + Theme.space12

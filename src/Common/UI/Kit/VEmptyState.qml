@@ -11,6 +11,8 @@ Item {
     property string title
     property string text
     property string actionText
+    // Whether a screen reader is told the title and text as they appear: an error is.
+    property bool announced: error
 
     signal actionClicked
 
@@ -39,6 +41,8 @@ Item {
             text: root.title
             variant: VLabel.Title
             visible: text !== ""
+
+            VAnnouncement { text: root.announced && root.visible ? root.title + " " + root.text : "" }
         }
 
         VLabel {

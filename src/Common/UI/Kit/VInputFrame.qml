@@ -64,5 +64,7 @@ Item {
         text: root.errorText
         variant: VLabel.CaptionStrong
         width: parent.width
+
+        VAnnouncement { text: root.errorText }
     }
 }

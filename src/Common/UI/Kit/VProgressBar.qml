@@ -2,11 +2,17 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Common
 
-// A bar filled to `value` (0 to 1), in one piece or in equal `segments`.
+// A bar filled to `value` (0 to 1), in one piece or in equal `segments`. A screen reader hears its value; its
+// `Accessible.name` says what it measures, such as "Level 2".
 Item {
     id: root
 
     property real value: 0
+    readonly property real from: 0
+    readonly property real to: 1
+    // Whether the fill moves to a new value. A reader hears the value it moves to, not each step of the way.
+    property bool animated: false
+    property real shownValue: value
     property int segments: 1
     property color color: Theme.mental
     property color trackColor: Theme.track
@@ -15,7 +21,6 @@ Item {
     implicitHeight: Theme.barHeight
     implicitWidth: Theme.artHuge
 
-    Accessible.name: Math.round(value * 100) + "%"
     Accessible.role: Accessible.ProgressBar
 
     Repeater {
@@ -25,7 +30,7 @@ Item {
             id: segment
 
             required property int index
-            readonly property real filled: Math.min(1, root.value * root.segments - index)
+            readonly property real filled: Math.min(1, root.shownValue * root.segments - index)
 
             color: root.trackColor
             height: root.height
@@ -41,5 +46,11 @@ Item {
                 width: Math.max(Math.min(height, segment.width), segment.width * segment.filled)
             }
         }
+    }
+
+    Behavior on shownValue {
+        enabled: root.animated
+
+        VAnimation {}
     }
 }

@@ -10,6 +10,8 @@ T.TabButton {
     property real radius: Theme.radiusSmall
     property bool highlight: true
     property bool selected: false
+    // The item that holds the tab bar: the arrow keys move the focus between the tabs that name the same one.
+    property Item arrowGroup: null
 
     checkable: false
     focusPolicy: Qt.TabFocus
@@ -22,8 +24,12 @@ T.TabButton {
     Accessible.selectable: true
     Accessible.selected: selected
     Accessible.onPressAction: if (enabled) clicked()
+    Keys.onDownPressed: event => event.accepted = ArrowKeys.Move(root, true)
     Keys.onEnterPressed: if (enabled) clicked()
+    Keys.onLeftPressed: event => event.accepted = ArrowKeys.Move(root, false)
     Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onRightPressed: event => event.accepted = ArrowKeys.Move(root, true)
+    Keys.onUpPressed: event => event.accepted = ArrowKeys.Move(root, false)
 
     VTapHighlight {
         control: root

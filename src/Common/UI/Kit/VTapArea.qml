@@ -18,6 +18,9 @@ T.AbstractButton {
     property int accessibleRole: checkable ? Accessible.CheckBox : Accessible.Button
     readonly property bool heardCheckable: accessibleRole === Accessible.CheckBox
                                            || accessibleRole === Accessible.RadioButton
+    // The item that holds its group, such as a row of radio buttons or a rating's stars: the arrow keys move the focus
+    // between the controls that name the same one.
+    property Item arrowGroup: null
 
     function activate() {
         if (!enabled)
@@ -53,8 +56,12 @@ T.AbstractButton {
     // A reader's first action on something that is on or off. Unhandled, Qt would set `checked` itself, without
     // `toggled` or `clicked`, and the owner would never hear of it.
     Accessible.onToggleAction: activate()
+    Keys.onDownPressed: event => event.accepted = ArrowKeys.Move(root, true)
     Keys.onEnterPressed: activate()
+    Keys.onLeftPressed: event => event.accepted = ArrowKeys.Move(root, false)
     Keys.onReturnPressed: activate()
+    Keys.onRightPressed: event => event.accepted = ArrowKeys.Move(root, true)
+    Keys.onUpPressed: event => event.accepted = ArrowKeys.Move(root, false)
 
     VTapHighlight {
         control: root

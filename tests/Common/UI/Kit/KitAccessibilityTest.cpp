@@ -20,11 +20,21 @@ struct Heard {
     }
 };
 
-/// The changes of state of controls that the bridge was told of, by the name of the control.
+/// The changes of state of controls that the bridge was told of, by the name of the control, and the notifications that
+/// came into view.
 QStringList told;
 
 void Tell(QAccessibleEvent* event)
 {
+    if (event->type() == QAccessible::ValueChanged) {
+        QAccessibleValueInterface* value = event->accessibleInterface()->valueInterface();
+        told << (value ? "value " + value->currentValue().toString() : "no value to tell");
+        return;
+    }
+    if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification) {
+        told << "shown " + event->accessibleInterface()->text(QAccessible::Name);
+        return;
+    }
     // What a control holds, such as its label, is told of too.
     if (event->type() != QAccessible::StateChanged || !event->object()->inherits("QQuickAbstractButton"))
         return;
@@ -160,6 +170,120 @@ TEST_F(KitAccessibilityTest, AReaderIsToldOfEachChangeAndHearsIt)
     page->setProperty("greyed", false);
     EXPECT_FALSE(HeardOf("Check In").disabled);
     EXPECT_EQ(told, QStringList({"Center news checked", "4 stars checked", "Check In disabled", "Check In disabled"}));
+}
+
+// Qt 6.4 offers no value for a progress bar, and reads a field's name where its text should be.
+TEST_F(KitAccessibilityTest, AProgressBarOffersItsValueAndAFieldItsText)
+{
+    SetReaderListening(true);
+    Listen();
+    auto* page = Show(R"(VColumn {
+        property real answered: 0
+        VProgressBar { value: 0.6; Accessible.name: "Level 2" }
+        VProgressBar { value: parent.answered; animated: true; Accessible.name: "Questions answered" }
+        VInput { label: "E-mail"; text: "parent@example.com" }
+        VInput { objectName: "secretField"; label: "Password"; echoMode: TextInput.Password; passwordCharacter: "\u25CF"; text: "secret" }
+    })");
+    SetReaderListening(true);
+    QAccessibleInterface* bar = InterfaceOf("Level 2");
+    ASSERT_TRUE(bar && bar->valueInterface());
+    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface* value = bar->valueInterface();
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.6);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1);
+    value->setCurrentValue(0.1);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.6) << "a reader changed a progress bar";
+    // A bar whose fill moves is heard at where it goes, not at each step.
+    told.clear();
+    page->setProperty("answered", 0.25);
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    EXPECT_EQ(told, QStringList({"value 0.25"}));
+
+    QAccessibleInterface* field = InterfaceOf("E-mail");
+    ASSERT_TRUE(field && field->textInterface());
+    QAccessibleTextInterface* text = field->textInterface();
+    EXPECT_EQ(text->characterCount(), 18);
+    EXPECT_EQ(text->text(0, text->characterCount()), "parent@example.com");
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), "parent");
+    // Where the caret stands after typing, as a reader asks for the word and the character there.
+    EXPECT_EQ(text->textAtOffset(18, QAccessible::WordBoundary, &start, &end), "");
+    EXPECT_EQ(text->textBeforeOffset(18, QAccessible::WordBoundary, &start, &end), "com");
+    EXPECT_EQ(std::pair(start, end), std::pair(15, 18));
+    EXPECT_EQ(text->textAtOffset(18, QAccessible::CharBoundary, &start, &end), "");
+    EXPECT_EQ(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), "a");
+    EXPECT_EQ(text->textAtOffset(18, QAccessible::LineBoundary, &start, &end), "parent@example.com");
+    // A reader reads a text in the runs of its style.
+    EXPECT_EQ(text->attributes(5, &start, &end), "");
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 18));
+
+    QAccessibleTextInterface* password = InterfaceOf("secretField")->textInterface();
+    EXPECT_EQ(password->text(0, password->characterCount()), QString(6, QChar(0x25CF)));
+    EXPECT_EQ(field->text(QAccessible::Value), "parent@example.com");
+}
+
+// Qt 6.4 has no event to announce a text; a reader speaks a notification as it comes into view.
+TEST_F(KitAccessibilityTest, AnAnnouncementComesIntoViewAtEachNewTextAndOnlyThen)
+{
+    auto* page = Show(R"(VColumn {
+        property string status: "Next class"
+        property alias card: card
+        Item {
+            id: card
+            implicitHeight: 48
+            VAnnouncement { objectName: "told"; text: parent.parent.status }
+        }
+    })");
+    SetReaderListening(true);
+    Listen();
+    auto* announcement = page->findChild<QQuickItem*>("told");
+    auto* card = page->property("card").value<QQuickItem*>();
+    EXPECT_FALSE(announcement->isVisible()) << "the first text was told";
+
+    page->setProperty("status", "Checked into Class");
+    EXPECT_TRUE(announcement->isVisible());
+    page->setProperty("status", "Check-In Queued");
+    card->setVisible(false);
+    card->setVisible(true);
+    EXPECT_FALSE(announcement->isVisible()) << "shown again with its card";
+    page->setProperty("status", "");
+    page->setProperty("status", "That code didn't work");
+    EXPECT_EQ(told, QStringList({"shown Checked into Class", "shown Check-In Queued", "shown That code didn't work"}));
+}
+
+TEST_F(KitAccessibilityTest, ArrowsMoveWithinAGroupAndTabStillVisitsEach)
+{
+    Show(R"(VColumn {
+        Row {
+            id: stars
+            Repeater {
+                model: 3
+                VIconButton {
+                    required property int index
+                    text: (index + 1) + " stars"; iconName: "star"; arrowGroup: stars; enabled: index !== 1
+                }
+            }
+        }
+        VButton { text: "Submit" }
+        Row { id: tabs; VTab { text: "Home"; arrowGroup: tabs } VTab { text: "Menu"; arrowGroup: tabs } }
+    })");
+    const auto focused = [this] {
+        QQuickItem* item = Window()->activeFocusItem();
+        return item ? QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name) : QString();
+    };
+    Find("1 stars")->forceActiveFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Right, "3 stars"}, {Qt::Key_Right, "1 stars"}, {Qt::Key_Left, "3 stars"}, {Qt::Key_Up, "1 stars"},
+        {Qt::Key_Tab, "3 stars"},   {Qt::Key_Tab, "Submit"},    {Qt::Key_Down, "Submit"},  {Qt::Key_Tab, "Home"},
+        {Qt::Key_Left, "Menu"},     {Qt::Key_Down, "Home"},
+    };
+    for (const auto& [key, to] : steps) {
+        Key(key);
+        EXPECT_EQ(focused(), to) << "after " << QKeySequence(key).toString().toStdString();
+    }
 }
 
 } // namespace

@@ -48,6 +48,8 @@ VPopup {
 
         color: Theme.danger
         variant: VLabel.CaptionStrong
+
+        VAnnouncement { text: error.text }
     }
 
     VButton {

@@ -14,6 +14,7 @@ RadioButton {
 
         accessibleRole: Accessible.RadioButton
         anchors.fill: parent
+        arrowGroup: root.parent
         checked: root.toggled
         leftPadding: icon.width + Theme.space12
         text: root.text

@@ -16,6 +16,7 @@ ToggleTab {
         id: tab
 
         anchors.fill: parent
+        arrowGroup: root.parent
         horizontalPadding: Theme.space4
         selected: root.isOn
         text: root.label

@@ -21,6 +21,8 @@ TwoStateButton {
 
         accessibleRole: Accessible.CheckBox
         anchors.fill: parent
+        // A star among the others of its rating.
+        arrowGroup: root.parent
         checked: root.isActive
         iconColor: root.imageColor
         iconName: root.imageSprite

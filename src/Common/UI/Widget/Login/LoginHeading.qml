@@ -7,6 +7,8 @@ VColumn {
 
     property string title
     property string text
+    // What a screen reader is told as it appears, such as an error that the title now shows.
+    property alias news: announcement.text
 
     bottomPadding: Theme.space16
     topPadding: Theme.space8
@@ -16,6 +18,8 @@ VColumn {
         inverted: true
         text: root.title
         variant: VLabel.Hero
+
+        VAnnouncement { id: announcement }
     }
 
     VLabel {

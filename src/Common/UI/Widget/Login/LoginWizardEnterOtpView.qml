@@ -20,6 +20,7 @@ LoginWizardEnterOtp {
         LoginBadge { name: root.invalidLayout ? "key-remove" : "key-variant" }
 
         LoginHeading {
+            news: root.invalidLayout ? qsTr("That code didn't work. %1").arg(root.resendOtpTextInvalid) : ""
             text: root.invalidLayout ? root.resendOtpTextInvalid : root.resendOtpTextNormal + " " + root.timeLimitText
             title: root.invalidLayout ? qsTr("That code\ndidn't work") : qsTr("Enter\nyour code")
         }

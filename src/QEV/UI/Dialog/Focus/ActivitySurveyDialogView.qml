@@ -72,6 +72,7 @@ ActivitySurveyDialog {
                 id: outcome
 
                 actionText: root.submissionFailed ? qsTr("Edit answers") : ""
+                announced: true
                 enabled: !root.isSubmitting
                 error: root.submissionFailed
                 iconName: root.submissionFailed ? "alert-circle" : "check"

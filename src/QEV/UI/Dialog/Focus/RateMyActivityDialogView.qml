@@ -46,6 +46,8 @@ RateMyActivityDialog {
             color: Theme.danger
             text: qsTr("That didn't go through. Check your connection and tap Done again.")
             visible: root.submissionFailed
+
+            VAnnouncement { text: parent.visible ? parent.text : "" }
         }
 
         VButton {

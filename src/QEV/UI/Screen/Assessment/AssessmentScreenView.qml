@@ -129,13 +129,13 @@ AssessmentScreen {
             visible: root.assessmentShown
 
             VProgressBar {
+                animated: true
                 color: Theme.brand
                 implicitHeight: Theme.barHeightThin
-                value: root.progressFill
+                // The screen keeps the share of the questions still to answer; the bar shows those answered.
+                value: 1 - root.progressFill
 
-                Behavior on value {
-                    VAnimation {}
-                }
+                Accessible.name: qsTr("Questions answered")
 
                 ContentFadeInItem {}
             }

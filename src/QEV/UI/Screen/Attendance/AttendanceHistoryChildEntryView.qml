@@ -14,7 +14,7 @@ AttendanceHistoryChildEntry {
 
         anchors.fill: parent
         padding: Theme.space12
-        tapName: root.dateAttended
+        tapName: root.dateAttended + ", " + tags.said
 
         onClicked: root.Button_OnSelected()
 
@@ -42,6 +42,8 @@ AttendanceHistoryChildEntry {
                 }
 
                 AttendanceTags {
+                    id: tags
+
                     missedText: qsTr("Not Attended")
                     wasMissed: root.wasMissed
                     withoutJersey: root.shirtTag

@@ -8,6 +8,8 @@ Flow {
     required property bool wasMissed
     required property bool withoutJersey
     required property string missedText
+    // What the tags say, for the name of the row that shows them.
+    readonly property string said: withoutJersey ? activeTag.text + ", " + jersey.text : activeTag.text
 
     spacing: Theme.space4
 
@@ -19,6 +21,8 @@ Flow {
     }
 
     VTag {
+        id: jersey
+
         iconName: "tshirt-crew"
         text: qsTr("No jersey")
         tone: VTag.Warning

@@ -213,6 +213,9 @@ FocusScreen {
                 radius: height / 2
                 text: qsTr("Switch kid")
 
+                // Heard after its name, so that a reader knows whose screen this is before switching.
+                Accessible.description: avatar.kidName !== "" ? qsTr("%1 shown").arg(Labels.ToAccessibleName(avatar.kidName)) : ""
+
                 onClicked: root.ProfileButton()
 
                 AvatarImageView {

@@ -48,6 +48,8 @@ ProgressBar {
         VProgressBar {
             color: root.barColor
             value: root.sliderValue / root.maxValue
+
+            Accessible.name: Labels.ToAccessibleName(root.label)
         }
     }
 }

@@ -46,6 +46,10 @@ QuestionWidget {
             id: answers
 
             spacing: Theme.space8
+
+            // The question labels its answers, so that a reader says it as the focus comes to them.
+            Accessible.name: Labels.ToAccessibleName(root.questionText)
+            Accessible.role: Accessible.Grouping
         }
     }
 }

@@ -12,9 +12,11 @@ RankInfoCardWidget {
     CardContainerWidgetView {
         id: frame
 
-        tapName: qsTr("Open rank and level")
+        tapName: root.levelLabel !== "" ? root.levelLabel + ", " + link.caption : qsTr("Open rank and level")
 
         CardLinkRow {
+            id: link
+
             caption: qsTr("See the full progress")
             hasPicture: root.rankImage.a > 0
             title: root.levelLabel

@@ -8,6 +8,7 @@
 #include "Platform/Async/Waits.h"
 #include "Platform/Core/Format.h"
 #include "Platform/Data/TimeText.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/UI/Dialog/CheckIn/CheckInDialogs.h"
 #include "QEV/Util/CheckInUtils.h"
@@ -129,7 +130,9 @@ bool CheckInWidget::OnCheckInEvent(const Event::KidCheckInResponseEvent& event)
         Common::UI::Dialog::ErrorDialog::Queue(event.CheckInErrorMessage.value_or(QString()));
     SetLoading(false, false);
     SwapText([this, state = event.Success ? CheckedIn : m_nextClass->CheckInAvailable] { SetState(state); });
-    if (std::exchange(m_queued, false))
+    const bool wasQueued = m_queued;
+    m_queued = false;
+    if (wasQueued)
         m_curSequence.Insert(TextSwapSeconds / 2,
                              Tweens::Scale(m_checkInElements, 1, m_scaleTime).SetEase(m_scaleEase));
     return EventManager::ContinueProcessing;
@@ -139,7 +142,10 @@ void CheckInWidget::SwapText(std::function<void()> change)
 {
     m_curSequence.Kill();
     m_curSequence = Tweens::Sequence(this).Append(
-        TweenUtils::FadeTextAlphaParabolic(m_classLabel, 1, 0, TextSwapSeconds, std::move(change)));
+        TweenUtils::FadeTextAlphaParabolic(m_classLabel, 1, 0, TextSwapSeconds, [this, change = std::move(change)] {
+            change();
+            m_classNews = Labels::ToPlainText(m_classText);
+        }));
 }
 
 void CheckInWidget::OnDisabledButton()

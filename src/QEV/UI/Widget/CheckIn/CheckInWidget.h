@@ -32,6 +32,10 @@ class CheckInWidget : public AbstractCardWidget {
     VIEW_STATE(bool, disabledButton)
     VIEW_STATE(bool, checkedInIcon)
     VIEW_STATE(bool, tapBlocker)
+    /// From the tap on check-in until the answer: the button shrinks away, and takes no focus.
+    VIEW_STATE(bool, queued)
+    /// What `classText` says after the user's check-in, in plain words, for a screen reader to present.
+    VIEW_STATE(QString, classNews)
 
 public:
     using AbstractCardWidget::AbstractCardWidget;
@@ -65,7 +69,6 @@ private:
     /// Taken once: the text does not count down.
     std::chrono::milliseconds m_timeUntilNextClass{};
     Model::CheckInStatus m_curState = Model::CheckInStatus::CannotCheckIn;
-    bool m_queued = false;
     Tween m_curSequence;
 };
 

@@ -47,6 +47,8 @@ CheckInWidget {
                     inverted: true
                     lineHeight: Theme.lineHeightTight
                     taggedText: root.hasUpcomingClass ? root.classText : qsTr("<b>No upcoming classes</b>")
+
+                    VAnnouncement { text: root.classNews }
                 }
             }
 
@@ -58,6 +60,7 @@ CheckInWidget {
 
                 VButton {
                     enabled: root.checkInButtonInteractable
+                    focusPolicy: root.queued ? Qt.NoFocus : Qt.TabFocus
                     text: qsTr("Check In")
                     variant: VButton.Accent
                     visible: root.checkInButton && !root.disabledButton

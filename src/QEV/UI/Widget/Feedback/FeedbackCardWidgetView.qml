@@ -30,6 +30,8 @@ FeedbackCardWidget {
             VLabel {
                 text: root.txtCardTitle || qsTr("How was %1's class?").arg(Labels.Isolate(root.kidName))
                 variant: VLabel.Subtitle
+
+                VAnnouncement { text: root.isSubmitted ? root.txtCardTitle + " " + root.txtQuestionText : "" }
             }
 
             VLabel {

@@ -53,6 +53,8 @@ BreakpointProgressBar {
             color: Theme.velmoraBlue
             value: root.fill
 
+            Accessible.name: Labels.ToAccessibleName(root.label)
+
             Item {
                 id: lines
 

@@ -17,6 +17,7 @@ BottomNavButton {
         id: button
 
         anchors.fill: parent
+        arrowGroup: root.parent
         anchors.margins: Theme.space4
         opacity: enabled ? 1 : Theme.disabledOpacity
         radius: Theme.radiusInput

@@ -60,6 +60,9 @@ ScreenHeader {
                 text: qsTr("Switch kid")
                 visible: root.avatarShown
 
+                // Heard after its name, so that a reader knows whose screen this is before switching.
+                Accessible.description: avatar.kidName !== "" ? qsTr("%1 shown").arg(Labels.ToAccessibleName(avatar.kidName)) : ""
+
                 onClicked: root.Profile()
 
                 AvatarImageView {

@@ -18,6 +18,8 @@ LevelBarItem {
             color: root.inverted ? Theme.accent : Theme.brand
             trackColor: root.inverted ? Theme.trackOnDark : Theme.surface
             value: root.fillAmount
+
+            Accessible.name: Labels.ToAccessibleName(root.txtLevelVal)
         }
         VLabel {
             horizontalAlignment: Text.AlignHCenter

@@ -37,6 +37,8 @@ ProgressMeterCard {
 
             // The palest ranks would vanish in the track.
             color: meter.color.hslLightness > 0.8 ? Theme.outline : meter.color
+
+            Accessible.name: Labels.ToAccessibleName(label.text + ", " + amount.text)
         }
     }
 

@@ -25,6 +25,7 @@ ScalablePip {
 
     VTab {
         anchors.fill: parent
+        arrowGroup: root.parent
         highlight: false
         radius: height / 2
         selected: root.selected

@@ -17,6 +17,7 @@ SelectableBar {
 
     VTab {
         anchors.fill: parent
+        arrowGroup: root.parent
         highlight: false
         selected: root.selected
         text: root.label !== "" ? root.label : qsTr("Page %1").arg(root.itemIndex + 1)

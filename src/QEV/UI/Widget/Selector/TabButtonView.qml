@@ -14,6 +14,7 @@ TabButton {
         id: button
 
         anchors.fill: parent
+        arrowGroup: root.parent
         highlight: false
         horizontalPadding: Theme.space4
         radius: height / 2

@@ -12,6 +12,7 @@ JerseySizeEntry {
         id: button
 
         accessibleRole: Accessible.RadioButton
+        arrowGroup: root.parent
         checked: root.isOn
         fillColor: root.isOn ? Theme.brand : Theme.canvas
         text: root.jerseySizeTxt

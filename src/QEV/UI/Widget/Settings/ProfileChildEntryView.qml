@@ -13,9 +13,11 @@ ProfileChildEntry {
 
         color: root.activeTag ? Theme.brandSoft : Theme.canvas
         padding: Theme.space12
-        selectable: true
-        selected: root.activeTag
+        // One kid among the others of the switcher, heard as chosen while shown.
+        arrowGroup: root.parent
+        checked: root.activeTag
         tapName: root.firstName
+        tapRole: Accessible.RadioButton
         width: root.width
 
         onClicked: root.Button_OnSelected()

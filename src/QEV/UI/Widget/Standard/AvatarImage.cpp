@@ -21,12 +21,14 @@ Task<bool> AvatarImage::SetImageFromKid(std::shared_ptr<Model::Kid> kid)
 {
     const QList<uint> letters = kid ? kid->FirstName.trimmed().toUpper().toUcs4() : QList<uint>();
     m_initial = letters.isEmpty() ? QString() : QStringView(QChar::fromUcs4(letters.first())).toString();
+    m_kidName = kid ? kid->FirstName.trimmed() : QString();
     return FalseIfAbandoned(Load([kid] { return Util::KidUtils::GetKidAvatarImageFromKid(kid, NoSizeLimit); }));
 }
 
 Task<bool> AvatarImage::SetImageFromKidId(const QString& docId)
 {
     m_initial = QString();
+    m_kidName = QString();
     return FalseIfAbandoned(Load([docId] {
         auto* backend = Common::Manager::CommonNetworkManager::CommonInstance();
         return backend ? backend->GetChildAvatarImage(docId, NoSizeLimit) : Task<QImage>();

@@ -18,6 +18,8 @@ class AvatarImage : public Component {
     TEMPLATE_SETTING(QQuickItem*, imageNotFoundTexture)
     VIEW_STATE(QImage, image)
     VIEW_STATE(QString, initial)
+    /// The first name of the kid whose picture it shows; empty for a picture found by its id alone.
+    VIEW_STATE(QString, kidName)
     VIEW_STATE(bool, loading)
 
 public:

@@ -80,6 +80,8 @@ GraduatedBar {
         segments: root.numberOfSegments
         trackColor: Theme.transparent
         value: root.filledSegments / root.numberOfSegments
+
+        Accessible.name: Labels.ToAccessibleName(title.text + (count.visible ? ", " + count.text : ""))
     }
 
     Item {

@@ -46,6 +46,7 @@ MultipleChoiceAnswerOption {
     VTapArea {
         accessibleRole: root.exclusive ? Accessible.RadioButton : Accessible.CheckBox
         anchors.fill: parent
+        arrowGroup: root.exclusive ? root.parent : null
         checked: root.isOn
         enabled: !root.locked
         radius: Theme.radiusInput

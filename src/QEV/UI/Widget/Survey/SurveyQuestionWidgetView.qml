@@ -19,6 +19,12 @@ SurveyQuestionWidget {
             variant: root.isRating ? VLabel.Subtitle : VLabel.BodyStrong
         }
 
-        VColumn { id: answers }
+        VColumn {
+            id: answers
+
+            // The question labels its answers, so that a reader says it as the focus comes to them.
+            Accessible.name: Labels.ToAccessibleName(root.questionText)
+            Accessible.role: Accessible.Grouping
+        }
     }
 }

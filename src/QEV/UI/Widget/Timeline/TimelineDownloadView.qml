@@ -4,6 +4,9 @@ import Velmora.QEV
 TimelineDownload {
     id: root
 
+    // Said after what the button does, so that a screen reader tells one photo's button from another's.
+    property string photoName
+
     implicitHeight: Theme.touchTarget
     implicitWidth: Theme.touchTarget
 
@@ -16,7 +19,7 @@ TimelineDownload {
         iconColor: root.complete ? Theme.success : Theme.ink
         iconName: root.complete ? "check" : "download"
         opacity: root.ongoing ? 0 : 1
-        text: root.complete ? qsTr("Photo saved") : qsTr("Save photo")
+        text: (root.complete ? qsTr("Photo saved") : qsTr("Save photo")) + (root.photoName !== "" ? ", " + root.photoName : "")
 
         onClicked: root.OnDownload()
     }

@@ -9,6 +9,8 @@ Item {
     property alias text: textLabel.text
     property bool hasButtons: true
     readonly property alias download: download
+    // Which photo the buttons act on, for a screen reader: its date and text.
+    readonly property string photoName: Labels.ToAccessibleName(text !== "" ? date + ", " + text : date)
 
     signal shareClicked
 
@@ -47,11 +49,15 @@ Item {
             id: btnShare
 
             iconName: "share-variant"
-            text: qsTr("Share photo")
+            text: qsTr("Share photo, %1").arg(root.photoName)
 
             onClicked: root.shareClicked()
         }
 
-        TimelineDownloadView { id: download }
+        TimelineDownloadView {
+            id: download
+
+            photoName: root.photoName
+        }
     }
 }
