@@ -166,6 +166,8 @@ protected:
         variables.insert("DISPLAY", display);
         compositor.setProcessEnvironment(variables);
         compositor.setProcessChannelMode(QProcess::MergedChannels);
+        // Its desktop shell and its keyboard are programs of its own, which outlive it for a moment.
+        compositor.LeadGroup();
         const QString socket = "compositor";
         compositor.start("weston", QStringList{"--socket=" + socket, "--no-config", "--idle-time=0"} + options);
         const auto listens = [&] {
