@@ -38,6 +38,9 @@ Application::Application(QSize size)
 {
     Window()->setMinimumSize(SmallestWindow);
     Window()->setIcon(QIcon(":/qt/qml/Velmora/App/velmora-parent.svg"));
+    // The window manager shows the program's name for a window without a title, but the title bar that Qt draws
+    // itself on Wayland shows only the title.
+    Window()->setTitle(QGuiApplication::applicationDisplayName());
 }
 
 void Application::Show()

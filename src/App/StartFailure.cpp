@@ -33,7 +33,6 @@ void StartFailure::Show(const SetupError& error, Device::StartupNotification& st
     auto* failure = Instantiate<StartFailure>("StartFailure", app.Root());
     failure->Init(error);
     connect(&app, &Stage::backKeyReleased, failure, &StartFailure::Close);
-    app.Window()->setTitle(QGuiApplication::applicationDisplayName());
     RebuildLayout(failure);
     app.Window()->resize(WindowWidth, qCeil(failure->implicitHeight()));
     app.Show();

@@ -166,6 +166,8 @@ protected:
         variables.insert("DISPLAY", display);
         compositor.setProcessEnvironment(variables);
         compositor.setProcessChannelMode(QProcess::MergedChannels);
+        // Its desktop shell and its keyboard are programs of its own, which outlive it for a moment.
+        compositor.LeadGroup();
         const QString socket = "compositor";
         compositor.start("weston", QStringList{"--socket=" + socket, "--no-config", "--idle-time=0"} + options);
         const auto listens = [&] {
@@ -446,6 +448,45 @@ TEST_F(ProgramTest, OnACompositorWithASeatTheWindowIsWaylandsOwnWithTheAppsIdAnd
         EXPECT_FALSE(output.contains("Could not find the Qt platform plugin"));
         EXPECT_EQ(app.state(), QProcess::Running);
     }
+}
+
+TEST_F(ProgramTest, OnAWaylandDesktopTheFirstWindowFitsTheScreenWithTheTitleBarThatQtDrawsForIt)
+{
+    ChildProcess xServer;
+    const QString display = StartXServer(xServer, {"-noreset", "-screen", "0", "1366x768x24"});
+    ASSERT_FALSE(display.isEmpty()) << QString(xServer.readAllStandardError());
+    // The desktop shell, unlike the kiosk one, leaves the window its own size, and draws no title bar for it.
+    ChildProcess compositor;
+    const QString socket = StartCompositor(
+        compositor, {"--backend=x11-backend.so", "--use-pixman", "--width=1366", "--height=768"}, display);
+    ASSERT_FALSE(socket.isEmpty()) << QString(compositor.readAll());
+
+    ChildProcess app;
+    QByteArray output;
+    ASSERT_TRUE(StartRunning(app, output, {"--environment", WriteEnvironment()},
+                             {{"WAYLAND_DISPLAY", socket},
+                              {"WAYLAND_SOCKET", std::nullopt},
+                              {"DISPLAY", std::nullopt},
+                              {"QT_QPA_PLATFORM", std::nullopt},
+                              {"XDG_SESSION_TYPE", "wayland"},
+                              {"WAYLAND_DEBUG", "client"}}))
+        << QString(output).right(3000);
+    // The part of the surface that the window is, title bar and borders included, as the app tells the compositor.
+    const QRegularExpression geometry(R"(\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
+    ASSERT_TRUE(WaitForOutput(app, output, ".set_window_geometry(")) << QString(output).right(3000);
+    QTest::qWait(500);
+    output += app.readAll();
+    int frames = 0;
+    for (const QRegularExpressionMatch& match : geometry.globalMatch(QString(output))) {
+        ++frames;
+        const QSize frame(match.captured(1).toInt(), match.captured(2).toInt());
+        EXPECT_TRUE(QSize(1366, 768).boundedTo(frame) == frame) << match.captured(0).toStdString();
+        // It has a frame, or it would not show what this test is for, and keeps the phone's width.
+        EXPECT_GT(frame.height(), 700);
+        EXPECT_GT(frame.width(), 390);
+    }
+    EXPECT_GT(frames, 0) << QString(output).right(3000);
+    EXPECT_EQ(app.state(), QProcess::Running);
 }
 
 /// An X server's stand-in that resets as one does, but every time: once its last client has left, it closes the next

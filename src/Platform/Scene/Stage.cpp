@@ -117,6 +117,14 @@ void Stage::ShowFitted(QSize smallest)
     // first window shows, and that one binds it again.
     qt_window_private(m_window.get())->positionAutomatic = true;
     m_window->show();
+    // Where the compositor draws no title bar, as on Wayland, Qt draws its own around the window, which is known only
+    // once the window shows: the window shrinks by it where the whole would not fit. A size that -qwindowgeometry
+    // gave as the window showed stays.
+    const QSize room = area.size().shrunkBy(m_window->frameMargins());
+    if (m_window->size() != size || size.boundedTo(room) == size)
+        return;
+    m_window->setMinimumSize(m_window->minimumSize().boundedTo(room));
+    m_window->resize(size.boundedTo(room).expandedTo(m_window->minimumSize()));
 }
 
 void Stage::SetPaused(bool paused)

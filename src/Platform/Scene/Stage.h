@@ -40,8 +40,9 @@ public:
     QObject* FindByTag(const QString& tag) const;
 
     /// Shows the window for the first time: at its size where the free area of its screen holds it, else shrunk to
-    /// that area, down to `smallest` or the whole area where even that does not fit. It opens inside the area. The
-    /// window manager may still place it, and Qt's -qwindowgeometry overrides both size and place.
+    /// that area, down to `smallest` or the whole area where even that does not fit. It opens inside the area, with
+    /// the title bar that Qt draws for it where the compositor draws none. The window manager may still place it, and
+    /// Qt's -qwindowgeometry overrides both size and place.
     void ShowFitted(QSize smallest);
 
     /// Runs the pause hooks. Minimising the window does this.
