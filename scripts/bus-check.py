@@ -357,6 +357,7 @@ class Journey:
         self.wait("the code page", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Continue") and
                   self.find(pyatspi.ROLE_HEADING, None) and "inbox" in self.tree.text())
         self.check("the sent code")
+        self.focus_lands("the sent code", lambda node: node.name == "Continue")
         self.keys("Return")
         self.wait("the code field", lambda tree: (node := self.focused()) and node.name == "Code")
         code = re.findall(re.escape(address) + r": (\d{6})", self.codes.read_text())
@@ -366,6 +367,70 @@ class Journey:
         self.wait("home", lambda tree: self.find(pyatspi.ROLE_DIALOG, None) or (
             (tab := self.find(pyatspi.ROLE_PAGE_TAB, "Home")) and "selected" in tab.states), 60)
         self.dismiss_dialogs()
+        self.focus_lands("home, once its dialogs have closed")
+
+    # The focus follows the user: into what opens, back onto what opened it, never on what is hidden or behind.
+
+    def focus_lands(self, what, accept=lambda node: True, seconds=6):
+        """Waits for the focus to settle on a showing control that `accept`s, and names where it is when it does not."""
+        try:
+            self.wait(what, lambda tree: (node := self.focused()) is not None and node.is_control() and accept(node),
+                      seconds)
+            return self.focused()
+        except Failed:
+            node = self.focused()
+            fault(f"{what}: the focus is on {node.heard() if node else 'nothing'}")
+            return None
+
+    def opens_and_comes_back(self, row, hidden):
+        """Space on a row: the focus goes into what opens, none of `hidden` (what it covers or replaced) is showing, and
+        Escape puts the focus back on the row."""
+        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, row)
+        self.keys("space")
+        bars = set(BOTTOM_TABS) | {"Back", "Close", "Switch kid"}
+        self.focus_lands(f"{row} opened", lambda node: node.name != row and node.name not in bars)
+        self.read()
+        self.check(f"{row} opened")
+        for name in [name for name in hidden if self.control(name)]:
+            fault(f"{row} opened: {name!r} is still showing behind it")
+        self.keys("Escape")
+        self.focus_lands(f"{row} closed", lambda node: node.name == row)
+
+    def switch_twice(self, name):
+        """Space on a switch twice: the focus stays on it, and every switch ends as it started."""
+        self.tab_to(pyatspi.ROLE_CHECK_BOX, name, in_dialog=True)
+        switches = lambda: {node.name: "checked" in node.states for node in self.tree.walk()
+                            if node.showing and node.role == pyatspi.ROLE_CHECK_BOX}
+        before = switches()
+        for turn in ("once", "twice"):
+            self.keys("space")
+            # The switch is greyed while its change is saved, and takes the focus back when that is done.
+            time.sleep(0.5)
+            self.focus_lands(f"{name} turned {turn}", lambda node: node.name == name and node.enabled)
+        self.read()
+        if switches() != before:
+            fault(f"{name} turned twice: the switches went from {before} to {switches()}")
+
+    def focus_walk(self, rows, switch=None):
+        """Each menu row and back, and a settings page with a switch turned twice."""
+        self.tab_to(pyatspi.ROLE_PAGE_TAB, "Menu")
+        self.keys("Return")
+        self.wait("the Menu tab to be selected", lambda tree: self.tab_selected("Menu", tree))
+        menu = [name for name in ("Getting Started", "Video Library", "Shop") if self.control(name)]
+        for row in rows:
+            self.opens_and_comes_back(row, menu)
+        if switch:
+            self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Settings")
+            self.keys("Return")
+            self.focus_lands("the settings", lambda node: node.name != "Settings")
+            self.opens_and_comes_back("Notifications", ["Sign Out", "Help center", "Account & membership"])
+            self.keys("Return")
+            self.focus_lands("the notifications page", lambda node: node.role == pyatspi.ROLE_CHECK_BOX)
+            self.switch_twice(switch)
+
+    def run_focus_for_viewer(self):
+        self.sign_in("viewer@example.com")
+        self.focus_walk(["Trophy Case", "Settings"], "Class reminders")
 
     def run_without_kids(self):
         """An account without kids: what needs a kid is greyed, and a reader hears it as unavailable."""
@@ -384,6 +449,7 @@ class Journey:
         for row in ("Assessment", "Attendance History", "Trophy Case"):
             self.heard("the menu without kids", row, available=False)
         self.heard("the menu without kids", "Getting Started")
+        self.focus_walk(["Family Access", "Settings"])
 
     def run(self):
         self.sign_in("parent@example.com")
@@ -448,6 +514,9 @@ class Journey:
                 self.heard("the notifications page after a tap on Center news", "Center news", True)
         self.keys("Escape")
         self.wait("the settings", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Notifications", tree))
+        self.keys("Escape")
+        self.focus_walk(["Assessment", "Attendance History", "Trophy Case", "Family Access", "Settings"],
+                        "Class reminders")
 
 
 class Failed(Exception):
@@ -519,6 +588,8 @@ def main():
             take_journey(build, out, "journey", Journey.run)
             print("==> By keyboard through an account without kids", flush=True)
             take_journey(build, out, "journey-without-kids", Journey.run_without_kids)
+            print("==> By keyboard as a parent who may only view, following the focus", flush=True)
+            take_journey(build, out, "journey-viewer", Journey.run_focus_for_viewer)
 
         if not options.skip_screenshots:
             print("==> Every screen of the screenshots, read through the bus", flush=True)

@@ -37,6 +37,8 @@ Application::Application(QSize size)
     : Stage({"Velmora.App", "Velmora.QEV", "Velmora.Common", "Velmora.Platform"}, size)
 {
     Window()->setMinimumSize(SmallestWindow);
+    // Its accessible name: without a title a screen reader hears a nameless frame.
+    Window()->setTitle(QGuiApplication::applicationDisplayName());
     Window()->setIcon(QIcon(":/qt/qml/Velmora/App/velmora-parent.svg"));
 }
 
