@@ -388,13 +388,23 @@ class Journey:
         self.tab_to(pyatspi.ROLE_PUSH_BUTTON, row)
         self.keys("space")
         bars = set(BOTTOM_TABS) | {"Back", "Close", "Switch kid"}
-        self.focus_lands(f"{row} opened", lambda node: node.name != row and node.name not in bars)
+        node = self.focus_lands(f"{row} opened", lambda node: node.name != row and node.name not in bars)
+        # A reader says the title of the screen or page as the focus enters it.
+        if node and not self.titled(node):
+            fault(f"{row} opened: {node.heard()} lies in nothing named")
         self.read()
         self.check(f"{row} opened")
         for name in [name for name in hidden if self.control(name)]:
             fault(f"{row} opened: {name!r} is still showing behind it")
         self.keys("Escape")
         self.focus_lands(f"{row} closed", lambda node: node.name == row)
+
+    @staticmethod
+    def titled(node):
+        area = node.parent
+        while area and not (area.role in (pyatspi.ROLE_PANEL, pyatspi.ROLE_DIALOG) and area.name):
+            area = area.parent
+        return area is not None
 
     def switch_twice(self, name):
         """Space on a switch twice: the focus stays on it, and every switch ends as it started."""
@@ -413,6 +423,9 @@ class Journey:
 
     def focus_walk(self, rows, switch=None):
         """Each menu row and back, and a settings page with a switch turned twice."""
+        frames = [node.name for node in self.read().walk() if node.role == pyatspi.ROLE_FRAME]
+        if frames != ["Velmora Parent"]:
+            fault(f"the windows are named {frames}, not 'Velmora Parent'")
         self.tab_to(pyatspi.ROLE_PAGE_TAB, "Menu")
         self.keys("Return")
         self.wait("the Menu tab to be selected", lambda tree: self.tab_selected("Menu", tree))

@@ -359,6 +359,14 @@ Task<> DialogManager::AnimateDialogFromDirection(Direction)
     co_return;
 }
 
+void DialogManager::SetFrontTitle(const QString& title)
+{
+    QQuickItem* front = CurrentDialog();
+    if (!front || !CurrentDialog()->IsPage())
+        front = AppStateManager::GetCurrentScreen();
+    FocusKeeper::SetTitle(front, title);
+}
+
 void DialogManager::KeepFocusInDialog()
 {
     // Neither the keyboard nor a screen reader may reach what a dialog covers. A page leaves the header bar in reach.

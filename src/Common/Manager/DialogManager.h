@@ -83,6 +83,8 @@ public:
     Task<> AnimateDialogFromDirection(Direction direction);
     /// What keeps the focus on a control that can be used, in dialogs and on screens.
     FocusKeeper* Focus() const { return m_focus; }
+    /// Names the page in front, or else the current screen, for screen readers.
+    void SetFrontTitle(const QString& title);
 
 signals:
     void dialogShowing();

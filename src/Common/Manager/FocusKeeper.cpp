@@ -7,6 +7,8 @@
 #include "Platform/Core/Liveness.h"
 #include "Platform/Scene/Accessibility.h"
 
+#include <QAccessible>
+#include <QQmlProperty>
 #include <QQuickWindow>
 
 namespace Velmora::Common::Manager {
@@ -43,6 +45,14 @@ FocusKeeper::FocusKeeper(QQuickWindow* window, Areas areas, QObject* parent)
 bool FocusKeeper::IsControl(const QQuickItem* item)
 {
     return item && IsAlive(item) && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
+}
+
+void FocusKeeper::SetTitle(QQuickItem* area, const QString& title)
+{
+    if (!area || !qmlContext(area))
+        return;
+    QQmlProperty::write(area, "Accessible.role", QAccessible::Pane, qmlContext(area));
+    QQmlProperty::write(area, "Accessible.name", title, qmlContext(area));
 }
 
 QString FocusKeeper::NameOf(const QQuickItem* item)
@@ -88,6 +98,12 @@ void FocusKeeper::OnFocusChanged()
 {
     QQuickItem* focused = m_window->activeFocusItem();
     if (IsControl(focused)) {
+        if (focused != m_last) {
+            disconnect(m_lastHidden);
+            // Qt 6.4 leaves the focus on an item that is hidden, where keys act unseen and the next Tab is lost.
+            m_lastHidden = connect(focused, &QQuickItem::visibleChanged, this, &FocusKeeper::OnFocusChanged,
+                                   Qt::QueuedConnection);
+        }
         m_last = focused;
         m_lastName = NameOf(focused);
         m_lastArea = AreaOf(focused);
@@ -163,6 +179,9 @@ void FocusKeeper::Give(QQuickItem* control)
     m_pending.reset();
     if (!control->hasActiveFocus())
         control->forceActiveFocus(Reason());
+    // Qt hands a control that is enabled again its focus back itself, but without the ring that the keyboard shows.
+    else if (m_keyboardInUse && control->property("focusReason").isValid())
+        control->setProperty("focusReason", Reason());
 }
 
 void FocusKeeper::Wait(bool on)

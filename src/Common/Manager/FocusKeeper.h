@@ -49,6 +49,8 @@ public:
     Qt::FocusReason Reason(bool forward = true) const;
 
     static bool IsControl(const QQuickItem* item);
+    /// Has screen readers hear the area as a pane of that title, which they say as the focus enters it.
+    static void SetTitle(QQuickItem* area, const QString& title);
     static QString NameOf(const QQuickItem* item);
     /// The first control at or after `from` in the tab order, inside `area` and in reach; null when there is none.
     QQuickItem* NextControl(QQuickItem* from, bool forward, const QQuickItem* area,
@@ -75,6 +77,7 @@ private:
     QPointer<QQuickItem> m_last;
     QString m_lastName;
     QPointer<QQuickItem> m_lastArea;
+    QMetaObject::Connection m_lastHidden;
     bool m_keyboardInUse = false;
     bool m_waiting = false;
 };
