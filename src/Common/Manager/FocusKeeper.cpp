@@ -111,7 +111,7 @@ void FocusKeeper::OnFocusChanged()
     }
     // The focused control went out of use: put the focus back on it once it is enabled again, on its neighbour if it
     // was hidden, or on the control that took its place if it was destroyed.
-    if (!m_pending && m_last)
+    if (!m_pending && (m_last || !m_lastName.isEmpty()))
         Into(m_lastArea ? m_lastArea.data() : m_areas.front(), {m_last, m_lastName});
 }
 

@@ -212,7 +212,13 @@ TEST_F(DialogManagerTest, AControlThatGoesOutOfUseHandsTheFocusOnOrTakesItBack)
     // A button that its card hides: Qt leaves the focus on it, where it would act unseen.
     saving->setVisible(false);
     Advance(1);
-    EXPECT_EQ(window->activeFocusItem(), row->childItems()[2]);
+    QQuickItem* next = row->childItems()[2];
+    EXPECT_EQ(window->activeFocusItem(), next);
+    // Made anew, as a list that is filled again makes its rows: the new one takes the focus.
+    Destroy(next);
+    QQuickItem* again = Show(R"(VButton { text: "Next" })");
+    Advance(1);
+    EXPECT_TRUE(again->hasActiveFocus());
     Key(Qt::Key_Tab);
     EXPECT_EQ(window->activeFocusItem(), row->childItems()[0]);
 }
