@@ -120,17 +120,10 @@ bool DialogManager::ReadyForFocus(const QQuickItem* area) const
 
 bool DialogManager::MoveFocus(QQuickItem* from, bool forward, const std::function<bool(const QQuickItem*)>& accept)
 {
-    // The chain runs through the whole window and wraps around, so it comes back to where it started.
-    QSet<const QQuickItem*> seen{from};
-    for (QQuickItem* item = from->nextItemInFocusChain(forward); item && !seen.contains(item);
-         item = item->nextItemInFocusChain(forward)) {
-        seen.insert(item);
-        if (item->isVisible() && item->isEnabled() && item->activeFocusOnTab() && accept(item)) {
-            item->forceActiveFocus(FocusReason(forward));
-            return true;
-        }
-    }
-    return false;
+    QQuickItem* next = m_focus->NextControl(from, forward, nullptr, accept);
+    if (next)
+        next->forceActiveFocus(FocusReason(forward));
+    return next != nullptr;
 }
 
 Qt::FocusReason DialogManager::FocusReason(bool forward) const
