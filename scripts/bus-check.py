@@ -2,7 +2,9 @@
 
 Started by scripts/bus-check inside its own D-Bus session. Exits non-zero when a step cannot be done by keyboard, when
 a control in the bus's tree lacks a role or a name, when a name carries direction marks, when a dialog leaves what
-it covers in the tree, or when a control is heard otherwise than it is drawn: on or off, selected, greyed.
+it covers in the tree, or when a control is heard otherwise than it is drawn: on or off, selected, greyed. It also
+follows the focus, as parent, viewer and a parent without kids: into each screen, page or dialog that opens, back onto
+what opened it, and onto a switch again once its change is saved.
 """
 
 import argparse

@@ -18,6 +18,8 @@ namespace {
 constexpr double PatienceSeconds = 4;
 /// How long a control that went is looked for under its name, as a list that is filled again brings it back.
 constexpr double RebuildSeconds = 1;
+/// How often the tab order is walked while nothing in it will do: a walk visits every item of the window.
+constexpr double LookEverySeconds = 0.1;
 
 bool IsArea(const QQuickItem* item)
 {
@@ -75,6 +77,7 @@ void FocusKeeper::Into(QQuickItem* area, Spot spot, bool keepOutsideFocus)
     const bool samePlacing = m_pending && m_pending->area == area && !spot.control && spot.name.isEmpty();
     if (!samePlacing)
         m_pending = Pending{area, std::move(spot), keepOutsideFocus, Clock::RealTime() + PatienceSeconds};
+    m_nextLook = 0;
     Settle();
 }
 
@@ -119,7 +122,11 @@ void FocusKeeper::Settle()
 {
     if (!m_pending)
         return Wait(false);
-    const bool late = Clock::RealTime() > m_pending->deadline;
+    const double now = Clock::RealTime();
+    const bool late = now > m_pending->deadline;
+    if (now < m_nextLook && !late)
+        return;
+    m_nextLook = now + LookEverySeconds;
     QQuickItem* target = Target(*m_pending, late);
     if (!target && late) {
         // What was waited for never came: anything in reach is better than nothing.

@@ -78,6 +78,7 @@ private:
     QString m_lastName;
     QPointer<QQuickItem> m_lastArea;
     QMetaObject::Connection m_lastHidden;
+    double m_nextLook = 0;
     bool m_keyboardInUse = false;
     bool m_waiting = false;
 };
