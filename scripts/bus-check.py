@@ -317,10 +317,10 @@ class Journey:
         """Presses a control by keyboard, checks the dialog that comes up, closes it and sees the focus come back."""
         self.tab_to(opener_role, opener)
         self.keys("space")
-        tree = self.wait(f"the dialog of {opener!r}", lambda tree: self.find(pyatspi.ROLE_DIALOG, None, tree))
-        focused = self.focused()
-        if not focused or not focused.inside(pyatspi.ROLE_DIALOG):
-            fault(f"{what}: the focus did not go into the dialog")
+        self.wait(f"the dialog of {opener!r}", lambda tree: self.find(pyatspi.ROLE_DIALOG, None, tree))
+        # The focus goes in once the dialog has come and its first control is enabled.
+        self.focus_lands(f"{what}, the focus into it", lambda node: node.inside(pyatspi.ROLE_DIALOG) is not None)
+        tree = self.tree
         self.check(what)
         self.focus_stays_in_dialog()
         if escape:

@@ -124,10 +124,13 @@ void FocusKeeper::Settle()
         return Wait(false);
     const double now = Clock::RealTime();
     const bool late = now > m_pending->deadline;
-    if (now < m_nextLook && !late)
-        return;
-    m_nextLook = now + LookEverySeconds;
-    QQuickItem* target = Target(*m_pending, late);
+    QQuickItem* target = nullptr;
+    if (QQuickItem* area = PlacingArea(*m_pending); !area || (area->isVisible() && m_areas.ready(area))) {
+        if (late || now >= m_nextLook) {
+            m_nextLook = now + LookEverySeconds;
+            target = Target(*m_pending, area, late);
+        }
+    }
     if (!target && late) {
         // What was waited for never came: anything in reach is better than nothing.
         if (!IsControl(m_window->activeFocusItem()))
@@ -139,11 +142,13 @@ void FocusKeeper::Settle()
     Wait(m_pending.has_value());
 }
 
-QQuickItem* FocusKeeper::Target(const Pending& pending, bool late) const
+QQuickItem* FocusKeeper::PlacingArea(const Pending& pending) const
 {
-    QQuickItem* area = IsAlive(pending.area) ? pending.area.data() : m_areas.front();
-    if (area && (!area->isVisible() || !m_areas.ready(area)))
-        return nullptr;
+    return IsAlive(pending.area) ? pending.area.data() : m_areas.front();
+}
+
+QQuickItem* FocusKeeper::Target(const Pending& pending, QQuickItem* area, bool late) const
+{
     QQuickItem* focused = m_window->activeFocusItem();
     if (pending.keepOutsideFocus && IsControl(focused) && !AreaOf(focused) && m_areas.inReach(focused))
         return focused;

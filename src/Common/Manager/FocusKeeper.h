@@ -66,8 +66,11 @@ private:
 
     void OnFocusChanged();
     void Settle();
-    /// The control to take the focus now; null to wait. Once `late`, a control that stays greyed is passed over.
-    QQuickItem* Target(const Pending& pending, bool late) const;
+    /// The area to place into: the one asked for while it is there, else the one in front.
+    QQuickItem* PlacingArea(const Pending& pending) const;
+    /// The control in the ready area to take the focus now; null to wait. Once `late`, a control that stays greyed is
+    /// passed over.
+    QQuickItem* Target(const Pending& pending, QQuickItem* area, bool late) const;
     void Give(QQuickItem* control);
     void Wait(bool on);
 
