@@ -2,7 +2,9 @@
 
 Started by scripts/bus-check inside its own D-Bus session. Exits non-zero when a step cannot be done by keyboard, when
 a control in the bus's tree lacks a role or a name, when a name carries direction marks, when a dialog leaves what
-it covers in the tree, or when a control is heard otherwise than it is drawn: on or off, selected, greyed.
+it covers in the tree, or when a control is heard otherwise than it is drawn: on or off, selected, greyed. It also
+follows the focus, as parent, viewer and a parent without kids: into each screen, page or dialog that opens, back onto
+what opened it, and onto a switch again once its change is saved.
 """
 
 import argparse
@@ -318,10 +320,10 @@ class Journey:
         """Presses a control by keyboard, checks the dialog that comes up, closes it and sees the focus come back."""
         self.tab_to(opener_role, opener)
         self.keys("space")
-        tree = self.wait(f"the dialog of {opener!r}", lambda tree: self.find(pyatspi.ROLE_DIALOG, None, tree))
-        focused = self.focused()
-        if not focused or not focused.inside(pyatspi.ROLE_DIALOG):
-            fault(f"{what}: the focus did not go into the dialog")
+        self.wait(f"the dialog of {opener!r}", lambda tree: self.find(pyatspi.ROLE_DIALOG, None, tree))
+        # The focus goes in once the dialog has come and its first control is enabled.
+        self.focus_lands(f"{what}, the focus into it", lambda node: node.inside(pyatspi.ROLE_DIALOG) is not None)
+        tree = self.tree
         self.check(what)
         self.focus_stays_in_dialog()
         if escape:
@@ -360,6 +362,7 @@ class Journey:
         self.wait("the code page", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Continue") and
                   self.find(pyatspi.ROLE_HEADING, None) and "inbox" in self.tree.text())
         self.check("the sent code")
+        self.focus_lands("the sent code", lambda node: node.name == "Continue")
         self.keys("Return")
         self.wait("the code field", lambda tree: (node := self.focused()) and node.name == "Code")
         code = re.findall(re.escape(address) + r": (\d{6})", self.codes.read_text())
@@ -370,6 +373,79 @@ class Journey:
         self.wait("home", lambda tree: self.find(pyatspi.ROLE_DIALOG, None) or (
             (tab := self.find(pyatspi.ROLE_PAGE_TAB, "Home")) and "selected" in tab.states), 60)
         self.dismiss_dialogs()
+        self.focus_lands("home, once its dialogs have closed")
+
+    # The focus follows the user: into what opens, back onto what opened it, never on what is hidden or behind.
+
+    def focus_lands(self, what, accept=lambda node: True, seconds=6):
+        """Waits for the focus to settle on a showing control that `accept`s, and names where it is when it does not."""
+        try:
+            self.wait(what, lambda tree: (node := self.focused()) is not None and node.is_control() and accept(node),
+                      seconds)
+            return self.focused()
+        except Failed:
+            node = self.focused()
+            fault(f"{what}: the focus is on {node.heard() if node else 'nothing'}")
+            return None
+
+    def opens_and_comes_back(self, row, hidden):
+        """Space on a row: the focus goes into what opens, none of `hidden` (what it covers or replaced) is showing, and
+        Escape puts the focus back on the row."""
+        self.tab_to(pyatspi.ROLE_PUSH_BUTTON, row)
+        self.keys("space")
+        bars = set(BOTTOM_TABS) | {"Back", "Close", "Switch kid"}
+        node = self.focus_lands(f"{row} opened", lambda node: node.name != row and node.name not in bars)
+        # A reader says the title of the screen or page as the focus enters it.
+        if node and not self.titled(node):
+            fault(f"{row} opened: {node.heard()} lies in nothing named")
+        self.read()
+        self.check(f"{row} opened")
+        for name in [name for name in hidden if self.control(name)]:
+            fault(f"{row} opened: {name!r} is still showing behind it")
+        self.keys("Escape")
+        self.focus_lands(f"{row} closed", lambda node: node.name == row)
+
+    @staticmethod
+    def titled(node):
+        area = node.parent
+        while area and not (area.role in (pyatspi.ROLE_PANEL, pyatspi.ROLE_DIALOG) and area.name):
+            area = area.parent
+        return area is not None
+
+    def switch_twice(self, name):
+        """Space on a switch twice: the focus stays on it, and every switch ends as it started."""
+        self.tab_to(pyatspi.ROLE_CHECK_BOX, name, in_dialog=True)
+        switches = lambda: {node.name: "checked" in node.states for node in self.tree.walk()
+                            if node.showing and node.role == pyatspi.ROLE_CHECK_BOX}
+        before = switches()
+        for turn in ("once", "twice"):
+            self.keys("space")
+            # The switch is greyed while its change is saved, and takes the focus back when that is done.
+            time.sleep(0.5)
+            self.focus_lands(f"{name} turned {turn}", lambda node: node.name == name and node.enabled)
+        self.read()
+        if switches() != before:
+            fault(f"{name} turned twice: the switches went from {before} to {switches()}")
+
+    def focus_walk(self, rows, switch=None):
+        """Each menu row and back, and a settings page with a switch turned twice."""
+        frames = [node.name for node in self.read().walk() if node.role == pyatspi.ROLE_FRAME]
+        if frames != ["Velmora Parent"]:
+            fault(f"the windows are named {frames}, not 'Velmora Parent'")
+        self.tab_to(pyatspi.ROLE_PAGE_TAB, "Menu")
+        self.keys("Return")
+        self.wait("the Menu tab to be selected", lambda tree: self.tab_selected("Menu", tree))
+        menu = [name for name in ("Getting Started", "Video Library", "Shop") if self.control(name)]
+        for row in rows:
+            self.opens_and_comes_back(row, menu)
+        if switch:
+            self.tab_to(pyatspi.ROLE_PUSH_BUTTON, "Settings")
+            self.keys("Return")
+            self.focus_lands("the settings", lambda node: node.name != "Settings")
+            self.opens_and_comes_back("Notifications", ["Sign Out", "Help center", "Account & membership"])
+            self.keys("Return")
+            self.focus_lands("the notifications page", lambda node: node.role == pyatspi.ROLE_CHECK_BOX)
+            self.switch_twice(switch)
 
     def run_without_kids(self):
         """An account without kids: what needs a kid is greyed, and a reader hears it as unavailable."""
@@ -389,14 +465,16 @@ class Journey:
             self.heard("the menu without kids", row, available=False)
         self.heard("the menu without kids", "Getting Started")
         self.arrows_move_in_the_tab_bar()
+        self.focus_walk(["Family Access", "Settings"])
 
     def run_as_viewer(self):
-        """An account that may only view its kids: its progress bars have values too."""
+        """An account that may only view its kids: its progress bars have values too, and the focus follows it."""
         self.sign_in("viewer@example.com")
         for tab in ("Progress", "Home"):
             self.open_tab(tab)
             self.check_progress_bars(f"the viewer's {tab} tab")
         self.arrows_move_in_the_tab_bar()
+        self.focus_walk(["Trophy Case", "Settings"], "Class reminders")
 
     def open_tab(self, tab):
         """Chooses a tab of the bottom bar by keys, and reads the screen once what comes up unasked is closed."""
@@ -512,6 +590,9 @@ class Journey:
                 self.heard("the notifications page after a tap on Center news", "Center news", True)
         self.keys("Escape")
         self.wait("the settings", lambda tree: self.find(pyatspi.ROLE_PUSH_BUTTON, "Notifications", tree))
+        self.keys("Escape")
+        self.focus_walk(["Assessment", "Attendance History", "Trophy Case", "Family Access", "Settings"],
+                        "Class reminders")
 
 
 class Failed(Exception):

@@ -37,6 +37,8 @@ Application::Application(QSize size)
     : Stage({"Velmora.App", "Velmora.QEV", "Velmora.Common", "Velmora.Platform"}, size)
 {
     Window()->setMinimumSize(SmallestWindow);
+    // Its accessible name: without a title a screen reader hears a nameless frame.
+    Window()->setTitle(QGuiApplication::applicationDisplayName());
     Window()->setIcon(QIcon(":/qt/qml/Velmora/App/velmora-parent.svg"));
     // The window manager shows the program's name for a window without a title, but the title bar that Qt draws
     // itself on Wayland shows only the title.

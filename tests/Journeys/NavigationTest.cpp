@@ -1,9 +1,11 @@
 #include "Common/Manager/AppStateManager.h"
 #include "Common/Manager/DialogManager.h"
+#include "Common/Manager/FocusKeeper.h"
 #include "Common/Manager/GlassPaneManager.h"
 #include "Common/UI/Dialog/ErrorDialog.h"
 #include "Common/UI/Screen/AbstractScreen.h"
 #include "Platform/Device/Display.h"
+#include "Platform/Scene/Accessibility.h"
 #include "QEV/AppState/States.h"
 #include "QEV/UI/Widget/Navigation/NavLayer.h"
 #include "QEV/Util/NavLayerUtils.h"
@@ -21,6 +23,28 @@ using namespace QEV::Util;
 using QEV::Model::ScreenName;
 using QEV::UI::HeaderState;
 using NavigationTest = AppTest;
+
+/// The app as a keyboard user meets it.
+class KeyboardFocusTest : public AppTest {
+protected:
+    QString Focused() { return FocusKeeper::NameOf(Window()->activeFocusItem()); }
+
+    void TabTo(const QString& name)
+    {
+        for (int presses = 0; presses < 80 && Focused() != name; ++presses)
+            Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), name);
+    }
+
+    void Press(const QString& name)
+    {
+        TabTo(name);
+        Key(Qt::Key_Space);
+        Advance(2);
+    }
+
+    bool FocusIn(const QQuickItem* area) { return area && area->isAncestorOf(Window()->activeFocusItem()); }
+};
 
 TEST(ScreenNameTest, TextsConvertBothWays)
 {
@@ -112,6 +136,49 @@ TEST_F(NavigationTest, HurriedTapsLeaveNothingStuck)
     EXPECT_THAT(FindAllOf<Common::UI::Screen::AbstractScreen>(),
                 testing::ElementsAre(AppStateManager::GetCurrentScreen()));
     EXPECT_EQ(AppStateManager::GetCurrentScreen()->opacity(), 1);
+}
+
+TEST_F(KeyboardFocusTest, GoesIntoTheScreenARowOpensAndBackOntoTheRow)
+{
+    SignInAs("parent@example.com");
+    EXPECT_TRUE(FocusIn(AppStateManager::GetCurrentScreen()));
+    Tap("Menu");
+    ASSERT_TRUE(Sees("Trophy Case"));
+    for (const char* row : {"Assessment", "Trophy Case", "Family Access", "Settings"}) {
+        SCOPED_TRACE(row);
+        Press(row);
+        EXPECT_TRUE(FocusIn(AppStateManager::GetCurrentScreen())) << Focused().toStdString();
+        EXPECT_NE(Focused(), row);
+        Back();
+        Advance(2);
+        EXPECT_EQ(Focused(), row);
+    }
+}
+
+TEST_F(KeyboardFocusTest, ASwitchKeepsTheFocusAndThePageItOpensOnHidesTheSettings)
+{
+    SignInAs("parent@example.com");
+    Tap("Menu");
+    Tap("Settings");
+    ASSERT_TRUE(Sees("Notifications"));
+    Press("Notifications");
+    EXPECT_TRUE(FocusIn(DialogManager::Instance()->CurrentDialog()));
+    const QList<QQuickItem*> signOut = FindAll("Sign Out");
+    ASSERT_FALSE(signOut.isEmpty());
+    ASSERT_TRUE(AccessibleOf(signOut.first()));
+    EXPECT_TRUE(AccessibleOf(signOut.first())->property("ignored").toBool());
+
+    TabTo("Class reminders");
+    for (const bool on : {false, true}) {
+        Key(Qt::Key_Space);
+        Advance(2);
+        EXPECT_EQ(Focused(), "Class reminders");
+        EXPECT_EQ(IsChecked("Class reminders"), on);
+        EXPECT_TRUE(IsChecked("After class"));
+    }
+    Back();
+    Advance(2);
+    EXPECT_EQ(Focused(), "Notifications");
 }
 
 } // namespace

@@ -51,12 +51,14 @@ Task<bool> AppStateManager::SwitchToPreviousState(Option transition)
     const State previous = manager ? manager->m_previousStates.Pop() : nullptr;
     if (!previous || previous == manager->m_currentState)
         co_return false;
-    co_return co_await manager->TransitionStates(manager->m_currentState, previous, std::move(transition));
+    co_return co_await manager->TransitionStates(manager->m_currentState, previous, std::move(transition), true);
 }
 
-Task<bool> AppStateManager::TransitionStates(State current, State newState, Option transition)
+Task<bool> AppStateManager::TransitionStates(State current, State newState, Option transition, bool back)
 {
     EventManager::Publish(Event::AppStateTransitionEvent());
+    if (current && DialogManager::Instance())
+        m_focusOnLeave[TypeOf(*current)] = DialogManager::Instance()->Focus()->SpotIn(current->CachedScreen());
     if (current) {
         ++m_exitsUnderWay;
         const auto exited = qScopeGuard(Guarded(this, [this] { --m_exitsUnderWay; }));
@@ -66,7 +68,7 @@ Task<bool> AppStateManager::TransitionStates(State current, State newState, Opti
     m_transitionStartedAt = Clock::RealTime();
     if (auto* glass = GlassPaneManager::Instance())
         glass->BlockTaps();
-    m_pending = PendingSwitch{std::move(newState), std::move(transition)};
+    m_pending = PendingSwitch{std::move(newState), std::move(transition), back};
     SetUpdating(FramePhase::Update, true);
     co_return true;
 }
@@ -109,8 +111,19 @@ Task<> AppStateManager::FinishSwitch()
     m_activatingState = false;
     if (auto* glass = GlassPaneManager::Instance(); glass && !m_pending)
         glass->UnblockTaps();
+    if (!m_pending && m_currentState == request.newState)
+        FocusEnteredScreen(request.newState, request.back);
     if (request.option.onDone)
         request.option.onDone();
+}
+
+void AppStateManager::FocusEnteredScreen(const State& state, bool back)
+{
+    const auto left = m_focusOnLeave.extract(TypeOf(*state));
+    if (DialogManager* dialogs = DialogManager::Instance(); dialogs && state->CachedScreen()) {
+        // A tab of the bottom bar that switched keeps the focus, as a desktop's tabs do.
+        dialogs->Focus()->Into(state->CachedScreen(), back && left ? left.mapped() : FocusKeeper::Spot(), !back);
+    }
 }
 
 void AppStateManager::ClearPreviousStates()

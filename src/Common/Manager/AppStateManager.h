@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/App/AbstractAppState.h"
+#include "Common/Manager/FocusKeeper.h"
 #include "Common/Util/StackableList.h"
 #include "Platform/Scene/Behaviour.h"
 #include "Platform/Scene/Singleton.h"
@@ -81,16 +82,21 @@ private:
     struct PendingSwitch {
         State newState;
         Option option;
+        bool back = false;
     };
 
     State CachedState(std::type_index type) const;
     Task<> SwitchTo(State state, Option transition, App::StateArguments optionalData);
-    Task<bool> TransitionStates(State current, State newState, Option transition);
+    Task<bool> TransitionStates(State current, State newState, Option transition, bool back = false);
+    /// Into the screen that was entered: back where it was left when going back, else on its first control.
+    void FocusEnteredScreen(const State& state, bool back);
     /// True when a dialog took the key.
     bool DispatchBackKey();
     Task<> FinishSwitch();
 
     std::unordered_map<std::type_index, State> m_cachedStates;
+    /// Where the focus was on each kind of screen when it was left.
+    std::unordered_map<std::type_index, FocusKeeper::Spot> m_focusOnLeave;
     State m_currentState;
     Util::StackableList<State> m_previousStates;
     std::optional<PendingSwitch> m_pending;

@@ -1,5 +1,7 @@
 #include "Common/Manager/DialogManager.h"
 
+#include "Common/Manager/AppStateManager.h"
+#include "Common/UI/Screen/AbstractScreen.h"
 #include "Common/Util/TransformExtensions.h"
 #include "Platform/Core/Guarded.h"
 #include "Platform/Core/Log.h"
@@ -22,6 +24,15 @@ void DialogManager::OnCreated()
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &DialogManager::KeepFocusInDialog,
             Qt::QueuedConnection);
     window->installEventFilter(this);
+    m_focus = new FocusKeeper(window,
+                              {.front = [this]() -> QQuickItem* {
+                                   if (AbstractDialog* dialog = CurrentDialog())
+                                       return dialog;
+                                   return AppStateManager::GetCurrentScreen();
+                               },
+                               .ready = [this](const QQuickItem* area) { return ReadyForFocus(area); },
+                               .inReach = [this](const QQuickItem* item) { return InReach(item); }},
+                              this);
     m_accessibilityRefresh.setInterval(250);
     connect(&m_accessibilityRefresh, &QTimer::timeout, this, &DialogManager::HideCoveredFromAccessibility);
 }
@@ -31,16 +42,23 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-        m_keyboardInUse = false;
+        m_focus->SetKeyboardInUse(false);
         break;
     case QEvent::KeyPress: {
-        m_keyboardInUse = true;
+        m_focus->SetKeyboardInUse(true);
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !CurrentDialog())
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             break;
-        // Qt moves on from the window's first item when the focused one is no control, which is behind the dialog.
+        // The user moves the focus on himself: nothing is waited for any more.
+        m_focus->Cancel();
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        if (!CurrentDialog()) {
+            // Qt would start again at the window's first item, as if the control that went had never been there.
+            QQuickItem* start = m_focus->TabStart();
+            return start && MoveFocus(start, forward, [this](const QQuickItem* item) { return InReach(item); });
+        }
+        // Qt moves on from the window's first item when the focused one is no control, which is behind the dialog.
         const QList<QQuickItem*> covered = Covered();
         QQuickItem* focused = Stage::Instance()->Window()->activeFocusItem();
         if (!focused || !InReach(focused, covered))
@@ -78,26 +96,39 @@ bool DialogManager::InReach(const QQuickItem* item, const QList<QQuickItem*>& co
         covered, [item](const QQuickItem* behind) { return behind == item || behind->isAncestorOf(item); });
 }
 
+bool DialogManager::InReach(const QQuickItem* item) const
+{
+    if (!InReach(item, Covered()))
+        return false;
+    // A screen on its way out, such as the sign-in while home comes in behind it, is no longer in reach.
+    const QQuickItem* screen = AppStateManager::GetCurrentScreen();
+    for (const QQuickItem* other = item; other; other = other->parentItem()) {
+        if (qobject_cast<const UI::Screen::AbstractScreen*>(other))
+            return other == screen;
+    }
+    return true;
+}
+
+bool DialogManager::ReadyForFocus(const QQuickItem* area) const
+{
+    if (const auto* dialog = qobject_cast<const AbstractDialog*>(area))
+        return dialog->ShowState == AbstractDialog::DialogShowState::Shown;
+    const auto* screen = qobject_cast<const UI::Screen::AbstractScreen*>(area);
+    return screen && screen->ShowState() == UI::Screen::AbstractScreen::ScreenShowState::Shown && !CurrentDialog()
+           && !AppStateManager::Transitioning();
+}
+
 bool DialogManager::MoveFocus(QQuickItem* from, bool forward, const std::function<bool(const QQuickItem*)>& accept)
 {
-    // The chain runs through the whole window and wraps around, so it comes back to where it started.
-    QSet<const QQuickItem*> seen{from};
-    for (QQuickItem* item = from->nextItemInFocusChain(forward); item && !seen.contains(item);
-         item = item->nextItemInFocusChain(forward)) {
-        seen.insert(item);
-        if (item->isVisible() && item->isEnabled() && item->activeFocusOnTab() && accept(item)) {
-            item->forceActiveFocus(FocusReason(forward));
-            return true;
-        }
-    }
-    return false;
+    QQuickItem* next = m_focus->NextControl(from, forward, nullptr, accept);
+    if (next)
+        next->forceActiveFocus(FocusReason(forward));
+    return next != nullptr;
 }
 
 Qt::FocusReason DialogManager::FocusReason(bool forward) const
 {
-    if (!m_keyboardInUse)
-        return Qt::OtherFocusReason;
-    return forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    return m_focus->Reason(forward);
 }
 
 void DialogManager::HideCoveredFromAccessibility()
@@ -227,6 +258,8 @@ AbstractDialog* DialogManager::SlideIn(const QMetaObject& type, const QString& i
         covered->DestroyDialog();
     }
     EnsureDialogShowing();
+    // A page is shown before it joins the queue, so the queue does not see it come.
+    KeepFocusInDialog();
     return dialog;
 }
 
@@ -307,8 +340,9 @@ void DialogManager::CleanupDialogs()
     const bool focusMovedOn = IsAlive(focused) && focused->activeFocusOnTab() && !m_dialogRoot->isAncestorOf(focused);
     for (QQuickItem* root : {m_dialogRoot, m_pageRoot})
         Util::TransformExtensions::DestroyAllChildren(root);
-    if (QQuickItem* before = std::exchange(m_focusBeforeDialogs, nullptr); IsAlive(before) && !focusMovedOn)
-        before->forceActiveFocus(FocusReason());
+    // Back on the control that opened the first dialog, on the one that took its place, or into the screen.
+    if (FocusKeeper::Spot before = std::exchange(m_focusBeforeDialogs, {}); !focusMovedOn)
+        m_focus->Into(AppStateManager::GetCurrentScreen(), std::move(before));
     HideCoveredFromAccessibility();
 }
 
@@ -316,6 +350,14 @@ Task<> DialogManager::AnimateDialogFromDirection(Direction)
 {
     emit dialogShowing();
     co_return;
+}
+
+void DialogManager::SetFrontTitle(const QString& title)
+{
+    QQuickItem* front = CurrentDialog();
+    if (!front || !CurrentDialog()->IsPage())
+        front = AppStateManager::GetCurrentScreen();
+    FocusKeeper::SetTitle(front, title);
 }
 
 void DialogManager::KeepFocusInDialog()
@@ -330,13 +372,16 @@ void DialogManager::KeepFocusInDialog()
     const bool inReach = focused && InReach(focused, covered) && !focused->isAncestorOf(dialog);
     if (inReach && focused != dialog)
         return;
-    const bool controlRemembered = IsAlive(m_focusBeforeDialogs) && m_focusBeforeDialogs->activeFocusOnTab();
+    const QQuickItem* remembered = m_focusBeforeDialogs.control;
+    const bool controlRemembered = IsAlive(remembered) && remembered->activeFocusOnTab();
     if (focused && !inReach && !controlRemembered && !m_dialogRoot->isAncestorOf(focused))
-        m_focusBeforeDialogs = focused;
-    // Into the dialog's first control, so that Return and Space work at once.
-    if (!MoveFocus(dialog, true, [dialog](const QQuickItem* item) { return dialog->isAncestorOf(item); })
-        && focused != dialog)
+        m_focusBeforeDialogs = {focused, FocusKeeper::NameOf(focused)};
+    // Nothing behind keeps the focus while the dialog comes in. Its first control takes it once it has come and is
+    // enabled, so that Return and Space work at once, and a reader never hears it greyed.
+    if (focused != dialog && !dialog->isAncestorOf(focused))
         dialog->forceActiveFocus();
+    // A control of the dialog that went out of use for a moment, as a switch does while it saves, is not forgotten.
+    m_focus->Into(dialog, m_focus->SpotIn(dialog));
 }
 
 } // namespace Velmora::Common::Manager

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Manager/FocusKeeper.h"
 #include "Common/UI/Dialog/AbstractDialog.h"
 #include "Platform/Scene/Singleton.h"
 
@@ -80,6 +81,10 @@ public:
     /// Shows the head of the queue, or cleans up when there is none.
     void EnsureDialogShowing();
     Task<> AnimateDialogFromDirection(Direction direction);
+    /// What keeps the focus on a control that can be used, in dialogs and on screens.
+    FocusKeeper* Focus() const { return m_focus; }
+    /// Names the page in front, or else the current screen, for screen readers.
+    void SetFrontTitle(const QString& title);
 
 signals:
     void dialogShowing();
@@ -101,6 +106,9 @@ private:
     /// What the current dialog covers: the items behind it, from its own up to the stage's. Empty without a dialog.
     QList<QQuickItem*> Covered() const;
     bool InReach(const QQuickItem* item, const QList<QQuickItem*>& covered) const;
+    /// Not behind the current dialog, nor on a screen that is not the current one.
+    bool InReach(const QQuickItem* item) const;
+    bool ReadyForFocus(const QQuickItem* area) const;
     /// Moves the keyboard focus to the next control that is in reach, if there is one.
     bool MoveFocus(QQuickItem* from, bool forward, const std::function<bool(const QQuickItem*)>& accept);
     Qt::FocusReason FocusReason(bool forward = true) const;
@@ -113,9 +121,8 @@ private:
     QSet<const QObject*> m_closing;
     /// While a forced dialog waits for the others to hide, nothing is shown or cleaned up.
     int m_forcesUnderWay = 0;
-    QPointer<QQuickItem> m_focusBeforeDialogs;
-    /// Whether the last press came from the keyboard, so that a moved focus shows its ring.
-    bool m_keyboardInUse = false;
+    FocusKeeper::Spot m_focusBeforeDialogs;
+    FocusKeeper* m_focus = nullptr;
     QList<QPointer<QQuickItem>> m_hiddenFromAccessibility;
     QTimer m_accessibilityRefresh;
 };

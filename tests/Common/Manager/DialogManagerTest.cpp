@@ -10,6 +10,7 @@ namespace {
 
 using namespace Common::UI::Dialog;
 using Common::Manager::DialogManager;
+using Common::Manager::FocusKeeper;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -187,6 +188,55 @@ TEST_F(DialogManagerTest, KeyboardGoesIntoTheDialogStaysThereAndComesBackToItsOp
         Destroy(behind);
         Advance(1);
     }
+}
+
+TEST_F(DialogManagerTest, AControlThatGoesOutOfUseHandsTheFocusOnOrTakesItBack)
+{
+    QQuickItem* row = Show(R"(Row {
+        VButton { text: "First" }
+        VButton { text: "Saving" }
+        VButton { text: "Next" }
+    })");
+    const QQuickWindow* window = row->window();
+    QQuickItem* saving = row->childItems()[1];
+    // A switch is greyed while its change is saved: Qt takes the focus away, and it comes back.
+    row->childItems()[0]->forceActiveFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(saving->hasActiveFocus());
+    saving->setEnabled(false);
+    Advance(1);
+    saving->setEnabled(true);
+    Advance(1);
+    EXPECT_TRUE(saving->hasActiveFocus());
+    EXPECT_TRUE(saving->property("visualFocus").toBool());
+    // A button that its card hides: Qt leaves the focus on it, where it would act unseen.
+    saving->setVisible(false);
+    Advance(1);
+    QQuickItem* next = row->childItems()[2];
+    EXPECT_EQ(window->activeFocusItem(), next);
+    // Made anew, as a list that is filled again makes its rows: the new one takes the focus.
+    Destroy(next);
+    QQuickItem* again = Show(R"(VButton { text: "Next" })");
+    Advance(1);
+    EXPECT_TRUE(again->hasActiveFocus());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(window->activeFocusItem(), row->childItems()[0]);
+}
+
+TEST_F(DialogManagerTest, AControlTakesTheFocusOnlyOnceItsDialogHasComeAndItIsEnabled)
+{
+    const QQuickWindow* window = Window();
+    // The alert keeps its button greyed for a moment, so that a tap meant for what was there before misses it.
+    ErrorDialog::Queue("Oops");
+    int frames = 0;
+    for (; frames < 200 && FocusKeeper::NameOf(window->activeFocusItem()) != "OK"; ++frames)
+        Frame();
+    const auto* dialog = FindOf<ErrorDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(FocusKeeper::NameOf(window->activeFocusItem()), "OK");
+    EXPECT_GT(frames, 1);
+    EXPECT_TRUE(window->activeFocusItem()->isEnabled());
+    EXPECT_EQ(dialog->ShowState, AbstractDialog::DialogShowState::Shown);
 }
 
 TEST_F(DialogManagerTest, ScreenReadersDoNotReachWhatADialogCovers)

@@ -1,8 +1,10 @@
 #include "QEV/UI/Widget/Navigation/ScreenHeader.h"
 
 #include "Common/Manager/AppStateManager.h"
+#include "Common/Manager/DialogManager.h"
 #include "Common/Manager/EventManager.h"
 #include "Platform/Async/Waits.h"
+#include "Platform/Scene/Text/Labels.h"
 #include "QEV/AppState/States.h"
 #include "QEV/Manager/DataManager.h"
 #include "QEV/UI/Dialog/Settings/ProfileDialog.h"
@@ -70,6 +72,9 @@ bool ScreenHeader::OnNewScreenEvent(const Event::NewScreenEvent& evt)
     m_backgroundColor = evt.headerBackgroundColor;
     m_textColor = evt.headerTextColor;
     m_title = evt.headerTitle;
+    // A reader hears the title as the focus enters what it heads.
+    if (auto* dialogs = Common::Manager::DialogManager::Instance())
+        dialogs->SetFrontTitle(Labels::ToAccessibleName(Labels::ToPlainText(m_title)));
     DoFade(false);
     return EventManager::ContinueProcessing;
 }
